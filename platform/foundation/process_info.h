@@ -1,0 +1,21 @@
+// Identity of the simulated process.
+//
+//   ns::ProcessInfo::set({"com.apple.springboard", "/var/mobile"});
+//   ns::ProcessInfo::mainBundleIdentifier();   // "com.apple.springboard"
+#pragma once
+
+#include <string>
+
+namespace ns {
+
+struct ProcessInfo {
+  std::string bundleIdentifier;
+  std::string home = "/var/mobile";  // as the device sees it
+
+  static void set(ProcessInfo info);
+  static const std::string& mainBundleIdentifier();
+  static const std::string& homeDirectory();  // NSHomeDirectory()
+  static int processIdentifier();
+};
+
+}  // namespace ns

@@ -1,0 +1,37 @@
+// Property-list files (XML and binary) and keyed archives.
+//
+//   ns::Result r = ns::parsePropertyList(bytes);        // XML or binary, detected
+//   if (!r.ok()) log(r.error);                         // never throws on bad input
+//   ns::Data archived = ns::archiveRootObject(settings); // binary keyed archive
+//   ns::Result back = ns::unarchiveRootObject(archived);
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/value.h"
+
+namespace ns {
+
+// A value, or an error message that says what is wrong.
+struct Result {
+  Value value;
+  std::string error;
+  bool ok() const { return error.empty(); }
+  static Result failure(std::string message) { return Result{Value(), std::move(message)}; }
+};
+
+enum class PlistFormat { Xml, Binary };
+
+Result parsePropertyList(const Data& bytes);
+// Fails for values a property list cannot hold (none, platform objects).
+Result serializePropertyList(const Value& value, PlistFormat format);  // value is Data
+
+// NSKeyedArchiver layout: $archiver, $version 100000, $top {root: UID},
+// $objects starting with "$null"; written as a binary property list.
+Result archiveRootObject(const Value& root);  // value is Data
+// Decodes the object under $top "root" (or, when there is no "root", "$0").
+Result unarchiveRootObject(const Data& bytes);
+// Decodes every $top entry ("root", "$0", "$1", ...) into one dictionary.
+Result unarchiveTopLevel(const Data& bytes);
+
+}  // namespace ns
