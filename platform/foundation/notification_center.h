@@ -10,7 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/foundation/value.h"
 #include "platform/objc/runtime.h"
@@ -23,7 +26,9 @@ struct Notification {
   Dictionary userInfo;
 };
 
-// In-process notifications, delivered synchronously in registration order.
+// In-process notifications, delivered synchronously in registration order. A
+// handler may add or remove observers while a post runs: those it removes are
+// not called afterwards, those it adds hear from the next post on.
 class NotificationCenter {
  public:
   using Handler = std::function<void(const Notification&)>;
@@ -40,19 +45,28 @@ class NotificationCenter {
 
  private:
   struct Registration;
-  std::vector<Registration*> registrations_;  // owned
+  // Shared so that a post can hold a snapshot while handlers change the list.
+  std::vector<std::shared_ptr<Registration>> registrations_;
   NotificationCenter() = default;
+  void removeIf(const std::function<bool(const Registration&)>& matches);
 };
 
 // System-wide notifications with no payload, crossing OS processes and
-// delivered on the observing process's main run loop. Best effort: several
-// posts in quick succession may arrive as one.
+// delivered on the observing process's main run loop (never inside `post`,
+// not even to the poster's own observers). Best effort: several posts in
+// quick succession may arrive as one.
+//
+// Processes meet under the simulated device whose root is
+// `ns::fs::deviceRoot()`: each process with an observer is listed in the
+// device folder "/var/run/notifyd". Without a device root, notifications
+// stay in the process.
 namespace darwin {
 
 using Callback = void (*)(void* observer, const std::string& name);
 
-// Under the simulated device whose root is `ns::fs::deviceRoot()`.
+// Adding the same observer, callback and name again changes nothing.
 void addObserver(void* observer, Callback callback, const std::string& name);
+// Ends every callback of `observer` for `name` (a null observer is one too).
 void removeObserver(void* observer, const std::string& name);
 void removeEveryObserver(void* observer);
 void post(const std::string& name);

@@ -1,0 +1,160 @@
+#include "platform/foundation/file_manager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace ns::fs {
+namespace stdfs = std::filesystem;
+
+namespace {
+
+stdfs::path& root() {
+  static stdfs::path* r = new stdfs::path;  // lives for the whole process
+  return *r;
+}
+
+// Writes all of `bytes`, retrying short writes.
+bool writeAll(int fd, const Data& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes a rename in `folder` survive a crash.
+void syncFolder(const stdfs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void setDeviceRoot(const stdfs::path& hostFolder) {
+  std::error_code ec;
+  stdfs::path absolute = stdfs::absolute(hostFolder, ec);
+  stdfs::path normal = ec ? stdfs::path() : absolute.lexically_normal();
+  // "/tmp/device/" and "/tmp/device" name the same root.
+  if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+  root() = normal;
+}
+
+const stdfs::path& deviceRoot() { return root(); }
+
+std::optional<stdfs::path> hostPath(std::string_view devicePath) {
+  if (root().empty() || devicePath.empty() || devicePath.front() != '/') return std::nullopt;
+  if (devicePath.find('\0') != std::string_view::npos) return std::nullopt;
+
+  // Lexical normalisation that refuses to climb above "/" (which stands for the root).
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= devicePath.size()) {
+    std::size_t end = devicePath.find('/', start);
+    if (end == std::string_view::npos) end = devicePath.size();
+    std::string_view part = devicePath.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (parts.empty()) return std::nullopt;
+      parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+
+  stdfs::path host = root();
+  for (std::string_view part : parts) host /= part;
+  return host;
+}
+
+std::string join(std::string_view base, std::string_view component) {
+  while (base.size() > 1 && base.back() == '/') base.remove_suffix(1);
+  if (!base.empty()) {
+    while (!component.empty() && component.front() == '/') component.remove_prefix(1);
+  }
+  if (component.empty()) return std::string(base);
+  if (base.empty()) return std::string(component);
+  std::string joined(base);
+  if (joined.back() != '/') joined += '/';
+  joined += component;
+  return joined;
+}
+
+bool fileExists(std::string_view devicePath) {
+  auto host = hostPath(devicePath);
+  std::error_code ec;
+  return host && stdfs::exists(*host, ec);
+}
+
+bool createDirectories(std::string_view devicePath) {
+  auto host = hostPath(devicePath);
+  if (!host) return false;
+  std::error_code ec;
+  stdfs::create_directories(*host, ec);
+  return stdfs::is_directory(*host, ec);
+}
+
+bool createEmptyFile(std::string_view devicePath, unsigned mode) {
+  auto host = hostPath(devicePath);
+  if (!host) return false;
+  int fd = ::open(host->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode & 07777);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode & 07777) == 0;  // exact mode, whatever the umask
+  return ::close(fd) == 0 && ok;
+}
+
+bool removeItem(std::string_view devicePath) {
+  auto host = hostPath(devicePath);
+  // Never the whole device.
+  if (!host || *host == root()) return false;
+  std::error_code ec;
+  stdfs::remove_all(*host, ec);
+  return !ec;
+}
+
+std::optional<Data> readFile(std::string_view devicePath) {
+  auto host = hostPath(devicePath);
+  std::error_code ec;
+  if (!host || !stdfs::is_regular_file(*host, ec)) return std::nullopt;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return std::nullopt;
+  Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode) {
+  auto host = hostPath(devicePath);
+  if (!host || *host == root()) return false;
+  const stdfs::path folder = host->parent_path();
+  std::error_code ec;
+  stdfs::create_directories(folder, ec);
+
+  // A unique hidden name beside the target, so the rename stays in one file system.
+  std::string temporary = (folder / ("." + host->filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), host->c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+}  // namespace ns::fs
