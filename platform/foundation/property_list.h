@@ -22,14 +22,23 @@ struct Result {
 
 enum class PlistFormat { Xml, Binary };
 
+// Binary when the bytes start with "bplist00", XML otherwise. Dates read as
+// reals (seconds since 1 January 2001); a keyed-archive UID reads as the
+// dictionary {"CF$UID": n}, the form XML files use for it. Integers above
+// 2^63 - 1 wrap to negative values.
 Result parsePropertyList(const Data& bytes);
-// Fails for values a property list cannot hold (none, platform objects).
+// Fails for values a property list cannot hold (none, platform objects). A
+// dictionary that is exactly {"CF$UID": n} is written as a UID.
 Result serializePropertyList(const Value& value, PlistFormat format);  // value is Data
 
 // NSKeyedArchiver layout: $archiver, $version 100000, $top {root: UID},
 // $objects starting with "$null"; written as a binary property list.
+// None inside a container is stored as NSNull; platform objects fail.
 Result archiveRootObject(const Value& root);  // value is Data
 // Decodes the object under $top "root" (or, when there is no "root", "$0").
+// Reads binary or XML archives; NSDictionary, NSArray, NSSet (as an array),
+// NSString, NSData and their mutable forms, and NSNull (as none). Any other
+// class, a cycle, a bad UID or a wrong header is an error naming the problem.
 Result unarchiveRootObject(const Data& bytes);
 // Decodes every $top entry ("root", "$0", "$1", ...) into one dictionary.
 Result unarchiveTopLevel(const Data& bytes);

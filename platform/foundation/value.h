@@ -103,7 +103,9 @@ bool stringBoolValue(std::string_view s);
 // -[NSString length]: UTF-16 code units of UTF-8 text.
 std::size_t utf16Length(std::string_view utf8);
 
-// -localizedCaseInsensitiveCompare: in the current locale: <0, 0 or >0.
+// -localizedCaseInsensitiveCompare: in the current locale (the root collation
+// under the POSIX locale): <0, 0 or >0. Case is ignored; accents, spaces and
+// punctuation count: "apple" < "Banana", "abc" == "ABC", "e" != "é".
 int localizedCaseInsensitiveCompare(std::string_view a, std::string_view b);
 
 }  // namespace ns
