@@ -1,0 +1,124 @@
+#include "platform/springboard/sb_app_switcher_controller.h"
+
+#include <algorithm>
+
+#include "platform/springboard/sb_app_switcher_snapshot_view.h"
+#include "platform/springboard/sb_application.h"
+#include "platform/springboard/sb_icon_controller.h"
+
+namespace {
+
+SBAppSwitcherController* asSwitcher(objc::id self) {
+  return static_cast<SBAppSwitcherController*>(self);
+}
+
+objc::Ref<objc::Object> uiController() {
+  return objc::send(objc::getClass("SBUIController"), sel_sharedInstance);
+}
+
+// What a tap on a card or its icon does: bring the application up, then close.
+void switchTo(const std::string& bundleIdentifier) {
+  auto apps = objc::send(objc::getClass("SBApplicationController"), sel_sharedInstance);
+  auto app = objc::send(apps, sel_applicationWithBundleIdentifier, bundleIdentifier);
+  auto ui = uiController();
+  if (app) objc::send(ui, sel_activateApplicationAnimated, app.get());
+  objc::send(ui, sel_dismissSwitcherAnimated, true);
+}
+
+objc::Ref<objc::Object> Switcher_startingDisplayLayout(objc::id self, objc::SEL) {
+  return asSwitcher(self)->startingLayout;
+}
+
+void Switcher_switcherScroller_itemTapped(objc::id, objc::SEL, objc::id, objc::id layout) {
+  ns::Array items = objc::send(layout, sel_displayItems);
+  if (items.empty()) return;
+  switchTo(objc::send(items[0].object(), sel_displayIdentifier));
+}
+
+objc::Ref<objc::Object> Switcher_snapshotViewForDisplayItem(objc::id, objc::SEL, objc::id item) {
+  auto* displayItem = objc::cast<SBDisplayItem>(item);
+  if (!displayItem) return nullptr;
+  auto view = SBAppSwitcherSnapshotView::create(displayItem);
+  auto info = SBSnapshotInfo::lastSnapshot(displayItem->displayIdentifier);
+  objc::send(view, sel__loadImageAsyncFromSnapshotInfo, info.get());
+  return view;
+}
+
+void SwitcherIcons_iconTapped(objc::id, objc::SEL, objc::id iconView) {
+  auto icon = objc::send(iconView, sel_icon);
+  if (!icon) return;
+  switchTo(objc::send(icon, sel_leafIdentifier));
+}
+
+}  // namespace
+
+SBAppSwitcherController* SBAppSwitcherController::shared() {
+  static objc::Ref<SBAppSwitcherController> controller = objc::make<SBAppSwitcherController>();
+  return controller.get();
+}
+
+void SBAppSwitcherController::noteActivated(const std::string& bundleIdentifier) {
+  std::erase(recents, bundleIdentifier);
+  recents.insert(recents.begin(), bundleIdentifier);
+}
+
+void SBAppSwitcherController::present(SBApplication* front) {
+  showing = true;
+  startingLayout =
+      front ? SBDisplayLayout::fullScreen(SBDisplayItem::forApplication(front->bundleIdentifier))
+            : nullptr;
+  cards.clear();
+  auto model = SBIconController::shared()->model;
+  for (const std::string& id : recents) {
+    Card card;
+    auto item = SBDisplayItem::forApplication(id);
+    card.layout = SBDisplayLayout::fullScreen(item);
+    card.snapshotView = objc::send(this, sel__snapshotViewForDisplayItem, item.get());
+    if (auto icon = objc::send(model, sel_applicationIconForBundleIdentifier, id))
+      card.iconView = SBIconView::create(static_cast<SBIcon*>(icon.get()), kSBIconLocationSwitcher);
+    cards.push_back(std::move(card));
+  }
+}
+
+void SBAppSwitcherController::close() {
+  showing = false;
+  cards.clear();
+  startingLayout = nullptr;
+}
+
+const SBAppSwitcherController::Card* SBAppSwitcherController::cardFor(
+    const std::string& bundleIdentifier) const {
+  for (const Card& card : cards)
+    if (card.layout->displayItems[0]->displayIdentifier == bundleIdentifier) return &card;
+  return nullptr;
+}
+
+objc::Class* SBAppSwitcherScrollView::cls() {
+  static objc::Class* c =
+      objc::defineClass<SBAppSwitcherScrollView>("SBAppSwitcherScrollView", UIView::cls());
+  return c;
+}
+
+objc::Class* SBAppSwitcherIconController::cls() {
+  static objc::Class* c = objc::defineClass<SBAppSwitcherIconController>(
+      "SBAppSwitcherIconController", NSObject::cls(),
+      [](objc::Class* k) { k->addMethod(sel_iconTapped, &SwitcherIcons_iconTapped); });
+  return c;
+}
+
+objc::Class* SBAppSwitcherController::cls() {
+  static objc::Class* c = objc::defineClass<SBAppSwitcherController>(
+      "SBAppSwitcherController", NSObject::cls(), [](objc::Class* k) {
+        k->addMethod(sel_startingDisplayLayout, &Switcher_startingDisplayLayout);
+        k->addMethod(sel_switcherScroller_itemTapped, &Switcher_switcherScroller_itemTapped);
+        k->addMethod(sel__snapshotViewForDisplayItem, &Switcher_snapshotViewForDisplayItem);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kSBAppSwitcherScrollViewRegistered =
+    SBAppSwitcherScrollView::cls();
+[[maybe_unused]] static objc::Class* const kSBAppSwitcherIconControllerRegistered =
+    SBAppSwitcherIconController::cls();
+[[maybe_unused]] static objc::Class* const kSBAppSwitcherControllerRegistered =
+    SBAppSwitcherController::cls();

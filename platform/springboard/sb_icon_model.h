@@ -1,0 +1,32 @@
+// SBIconModel: every icon of the home screen: the root folder's icons (pages
+// flattened, in order), the dock, and the leaf icons (applications and web
+// clips) wherever they sit, folders included.
+//
+//   auto model = objc::send(objc::send(objc::getClass("SBIconController"), sel_sharedInstance),
+//                           sel_iconModel);
+//   objc::send(model, sel_applicationIconForBundleIdentifier, std::string("com.apple.Maps"));
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/springboard/sb_folder.h"
+
+class SBIconModel : public NSObject {
+ public:
+  static objc::Class* cls();
+
+  objc::Ref<SBFolder> rootFolder = SBFolder::create("");
+  std::vector<objc::Ref<SBIcon>> dock;
+  std::vector<objc::Ref<SBIcon>> leafIcons;
+
+  // Adds an application or web clip icon to the leaf icons (not to a page).
+  void addLeafIcon(objc::Ref<SBIcon> icon);
+  // The leaf icon with this identifier, or null.
+  SBIcon* leafIcon(const std::string& identifier) const;
+  // Every icon a person can see on the home screen or in the dock, folder
+  // icons included, members of folders not.
+  std::vector<SBIcon*> homeScreenIcons() const;
+  // Empties the model.
+  void clear();
+};

@@ -1,0 +1,115 @@
+// The messages the SpringBoard stand-in's classes answer, with their
+// signatures. Conventions as in platform/uikit/selectors.h: object results are
+// strong objc::Refs, object arguments objc::id, text std::string (empty for nil).
+//
+//   objc::Class* ui = objc::getClass("SBUIController");
+//   auto controller = objc::send(ui, sel_sharedInstance);
+//   objc::send(controller, sel_launchIcon_fromLocation, icon, kSBIconLocationHomeScreen);
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/value.h"
+#include "platform/objc/runtime.h"
+
+// Class method of every singleton controller.
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedInstance{"sharedInstance"};
+
+// SBIcon and its kinds
+inline constexpr objc::Selector<std::string()> sel_leafIdentifier{"leafIdentifier"};
+inline constexpr objc::Selector<std::string()> sel_displayName{
+    "displayName"};  // also apps, folders
+inline constexpr objc::Selector<bool()> sel_isFolderIcon{"isFolderIcon"};
+inline constexpr objc::Selector<void(int)> sel_launchFromLocation{"launchFromLocation:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_application{"application"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_folder{"folder"};
+
+// SBFolder
+inline constexpr objc::Selector<ns::Array()> sel_icons{"icons"};
+
+// SBIconView
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_icon{"icon"};
+inline constexpr objc::Selector<int()> sel_location{"location"};
+
+// SBIconModel
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
+    sel_applicationIconForBundleIdentifier{"applicationIconForBundleIdentifier:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)> sel_leafIconForIdentifier{
+    "leafIconForIdentifier:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_rootFolder{"rootFolder"};
+
+// SBIconController
+// "model" of SBIconController (UIDevice answers another "model").
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_iconModel{"model"};
+inline constexpr objc::Selector<void(objc::id)> sel_iconTapped{
+    "iconTapped:"};  // also the switcher's
+inline constexpr objc::Selector<void(objc::id, bool)> sel_openFolder_animated{
+    "openFolder:animated:"};
+inline constexpr objc::Selector<void(bool)> sel_closeFolderAnimated{"closeFolderAnimated:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_openFolder{"openFolder"};
+inline constexpr objc::Selector<bool()> sel_hasOpenFolder{"hasOpenFolder"};
+inline constexpr objc::Selector<void()> sel_relayout{"relayout"};
+
+// SBApplication
+inline constexpr objc::Selector<std::string()> sel_bundleIdentifier{"bundleIdentifier"};
+inline constexpr objc::Selector<void()> sel_willActivate{"willActivate"};
+inline constexpr objc::Selector<int()> sel_pid{"pid"};
+inline constexpr objc::Selector<bool()> sel_isRunning{"isRunning"};
+
+// SBApplicationController
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
+    sel_applicationWithBundleIdentifier{"applicationWithBundleIdentifier:"};
+inline constexpr objc::Selector<ns::Array()> sel_allApplications{"allApplications"};
+
+// SBUIController
+inline constexpr objc::Selector<void(objc::id, int)> sel_launchIcon_fromLocation{
+    "launchIcon:fromLocation:"};
+inline constexpr objc::Selector<void(objc::id)> sel_activateApplicationAnimated{
+    "activateApplicationAnimated:"};
+inline constexpr objc::Selector<void()> sel_clickedMenuButton{"clickedMenuButton"};
+inline constexpr objc::Selector<void()> sel_handleMenuDoubleTap{"handleMenuDoubleTap"};
+inline constexpr objc::Selector<void(bool)> sel_dismissSwitcherAnimated{"dismissSwitcherAnimated:"};
+inline constexpr objc::Selector<bool()> sel_isAppSwitcherShowing{"isAppSwitcherShowing"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_switcherController{
+    "switcherController"};
+
+// SBAppSwitcherController
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_startingDisplayLayout{
+    "startingDisplayLayout"};
+inline constexpr objc::Selector<void(objc::id, objc::id)> sel_switcherScroller_itemTapped{
+    "switcherScroller:itemTapped:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>(objc::id)> sel__snapshotViewForDisplayItem{
+    "_snapshotViewForDisplayItem:"};
+
+// SBAppSwitcherSnapshotView
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_displayItem{"displayItem"};
+inline constexpr objc::Selector<void(objc::id)> sel__loadImageAsyncFromSnapshotInfo{
+    "_loadImageAsyncFromSnapshotInfo:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>(objc::id, bool)>
+    sel__cgImageForSnapshotInfo_downscaled{"_cgImageForSnapshotInfo:downscaled:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel__snapshotInfoForDefaultPNG{
+    "_snapshotInfoForDefaultPNG"};
+
+// SBDisplayItem, SBDisplayLayout
+inline constexpr objc::Selector<std::string()> sel_displayIdentifier{"displayIdentifier"};
+inline constexpr objc::Selector<ns::Array()> sel_displayItems{"displayItems"};
+inline constexpr objc::Selector<ns::Dictionary()> sel_plistRepresentation{"plistRepresentation"};
+
+// SBAwayController
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedAwayController{
+    "sharedAwayController"};  // class method
+inline constexpr objc::Selector<bool()> sel_isLocked{"isLocked"};
+
+// Icon locations.
+inline constexpr int kSBIconLocationHomeScreen = 0;
+inline constexpr int kSBIconLocationDock = 1;
+inline constexpr int kSBIconLocationSwitcher = 2;
+inline constexpr int kSBIconLocationFolder = 3;
+
+// Keys of display item and layout property lists.
+inline constexpr const char* kSBDisplayLayoutDisplayItemsPlistKey =
+    "SBDisplayLayoutDisplayItemsPlistKey";
+inline constexpr const char* kSBDisplayLayoutSidePlistKey = "SBDisplayLayoutSidePlistKey";
+inline constexpr const char* kSBDisplayItemDisplayIdentifierPlistKey =
+    "SBDisplayItemDisplayIdentifierPlistKey";
+inline constexpr const char* kSBDisplayItemTypePlistKey = "SBDisplayItemTypePlistKey";

@@ -1,0 +1,36 @@
+#include "platform/uikit/ui_window.h"
+
+#include "platform/uikit/ui_application.h"
+
+namespace {
+
+objc::id Window_initWithFrame(objc::id self, objc::SEL cmd, CGRect frame) {
+  UIView::cls()->lookup(sel_initWithFrame)(self, cmd, frame);
+  UIApplication::shared()->addWindow(static_cast<UIWindow*>(self));
+  return self;
+}
+objc::id Window_init(objc::id self, objc::SEL) {
+  return objc::send(self, sel_initWithFrame, CGRect{});
+}
+void Window_makeKeyAndVisible(objc::id self, objc::SEL) {
+  objc::send(self, sel_setHidden, false);
+  UIApplication::shared()->makeKey(static_cast<UIWindow*>(self));
+}
+bool Window_isKeyWindow(objc::id self, objc::SEL) {
+  return UIApplication::shared()->keyWindow.get() == self;
+}
+
+}  // namespace
+
+objc::Class* UIWindow::cls() {
+  static objc::Class* c =
+      objc::defineClass<UIWindow>("UIWindow", UIView::cls(), [](objc::Class* k) {
+        k->addMethod(sel_init, &Window_init);
+        k->addMethod(sel_initWithFrame, &Window_initWithFrame);
+        k->addMethod(sel_makeKeyAndVisible, &Window_makeKeyAndVisible);
+        k->addMethod(sel_isKeyWindow, &Window_isKeyWindow);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kUIWindowRegistered = UIWindow::cls();

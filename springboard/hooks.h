@@ -1,0 +1,43 @@
+// The module's method replacements, each beside the slot that keeps the
+// implementation it replaced. The entry point installs them in this order
+// (hook table positions 1 to 15).
+//
+//   return origLaunchIconHome(self, cmd, icon, location);   // let the launch through
+#pragma once
+
+#include "platform/objc/runtime.h"
+
+// 1 SBAppSwitcherSnapshotView _loadImageAsyncFromSnapshotInfo:
+extern void (*origLoadSnapshotImage)(objc::id self, objc::SEL cmd, objc::id info);
+void vgpLoadSnapshotImage(objc::id self, objc::SEL cmd, objc::id info);
+
+// 2 SBAppSwitcherSnapshotView _cgImageForSnapshotInfo:downscaled:
+extern objc::Ref<objc::Object> (*origImageForSnapshot)(objc::id self, objc::SEL cmd, objc::id info,
+                                                       bool downscaled);
+objc::Ref<objc::Object> vgpImageForSnapshot(objc::id self, objc::SEL cmd, objc::id info,
+                                            bool downscaled);
+
+// 3 SBAppSwitcherController _snapshotViewForDisplayItem:
+extern objc::Ref<objc::Object> (*origSnapshotViewForID)(objc::id self, objc::SEL cmd,
+                                                        objc::id item);
+objc::Ref<objc::Object> vgpSnapshotViewForID(objc::id self, objc::SEL cmd, objc::id item);
+
+// 4 SBAppSwitcherIconController iconTapped:
+extern void (*origIconTapped)(objc::id self, objc::SEL cmd, objc::id iconView);
+void vgpSwitcherIconTapped(objc::id self, objc::SEL cmd, objc::id iconView);
+
+// 5 SBAppSwitcherController switcherScroller:itemTapped:
+extern void (*origLaunchAppFromSwitcher)(objc::id self, objc::SEL cmd, objc::id scroller,
+                                         objc::id item);
+void Vellgard_launchFromSwitcher(objc::id self, objc::SEL cmd, objc::id scroller, objc::id item);
+
+// 6 SBUIController launchIcon:fromLocation:
+extern void (*origLaunchIconHome)(objc::id self, objc::SEL cmd, objc::id icon, int location);
+void Vellgard_iconLaunch(objc::id self, objc::SEL cmd, objc::id icon, int location);
+
+// 7 SBApplication willActivate
+extern void (*origWillActivateApp)(objc::id self, objc::SEL cmd);
+void Vellgard_appLaunch(objc::id self, objc::SEL cmd);
+
+// 8-15 (icon visibility, notifications, Newsstand, icon editing) take their
+// places here, in table order.
