@@ -1,0 +1,43 @@
+#include "platform/uikit/ui_image_view.h"
+
+namespace {
+
+UIImageView* asImageView(objc::id self) { return static_cast<UIImageView*>(self); }
+
+objc::Ref<objc::Object> ImageView_image(objc::id self, objc::SEL) {
+  return asImageView(self)->image;
+}
+void ImageView_setImage(objc::id self, objc::SEL, objc::id image) {
+  asImageView(self)->image = objc::cast<UIImage>(image);
+}
+// The view takes the image's size in points.
+objc::id ImageView_initWithImage(objc::id self, objc::SEL, objc::id image) {
+  objc::send(self, sel_setImage, image);
+  if (auto* picture = objc::cast<UIImage>(image); picture && picture->picture) {
+    gfx::Size size = picture->picture->size();
+    objc::send(self, sel_setFrame, CGRect{0, 0, size.width, size.height});
+  }
+  return self;
+}
+bool ImageView_isUserInteractionEnabled(objc::id self, objc::SEL) {
+  return asImageView(self)->userInteractionEnabled;
+}
+void ImageView_setUserInteractionEnabled(objc::id self, objc::SEL, bool enabled) {
+  asImageView(self)->userInteractionEnabled = enabled;
+}
+
+}  // namespace
+
+objc::Class* UIImageView::cls() {
+  static objc::Class* c =
+      objc::defineClass<UIImageView>("UIImageView", UIView::cls(), [](objc::Class* k) {
+        k->addMethod(sel_initWithImage, &ImageView_initWithImage);
+        k->addMethod(sel_image, &ImageView_image);
+        k->addMethod(sel_setImage, &ImageView_setImage);
+        k->addMethod(sel_isUserInteractionEnabled, &ImageView_isUserInteractionEnabled);
+        k->addMethod(sel_setUserInteractionEnabled, &ImageView_setUserInteractionEnabled);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kUIImageViewRegistered = UIImageView::cls();
