@@ -10,6 +10,7 @@ namespace sim {
 
 const std::vector<ModuleInstall>& installList() {
   static const std::vector<ModuleInstall> list = {
+      {"springboard/libVellgardProiPad.so", "VellgardProiPad", {"com.apple.springboard"}},
       {"sim/Rostrix.so", "Rostrix", {"com.apple.springboard"}},
   };
   return list;
