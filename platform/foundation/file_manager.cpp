@@ -143,7 +143,10 @@ bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mo
   stdfs::create_directories(folder, ec);
 
   // A unique hidden name beside the target, so the rename stays in one file system.
-  std::string temporary = (folder / ("." + host->filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += host->filename().string();
+  name += ".XXXXXX";
+  std::string temporary = (folder / name).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
