@@ -4,19 +4,27 @@ namespace sim {
 
 const std::vector<std::string>& demoScript() {
   static const std::vector<std::string> script = {
-      "echo A simulated device has booted; SpringBoard runs from the start.",
+      "echo A simulated iPad has booted with the locker installed into SpringBoard.",
       "processes",
       "modules com.apple.springboard",
-      "launch com.apple.Preferences",
-      "processes",
-      "echo Every process observing a Darwin notification receives it:",
+      "echo The owner sets a password, locks Mail and switches locking on:",
+      "settings UniversalPassword \"1234\"",
+      "settings Identifiers [{\"BundleID\": \"com.apple.mobilemail\", \"Password\": \"1234\", "
+      "\"IsFolder\": false}]",
+      "enable-locking on",
       "post vexa.vellgardpro.update.all.settings",
-      "echo Time moves on a clock shared by every process:",
-      "wait 1.5",
-      "screen",
-      "quit com.apple.Preferences",
-      "expect-process com.apple.Preferences stopped",
-      "echo Demo finished. Run vellgard-sim on a terminal to type commands, or --help.",
+      "echo Tapping Mail asks for the password instead of opening it:",
+      "tap Mail",
+      "screen com.apple.springboard",
+      "echo The keystroke that completes the password opens Mail a tenth of a second later:",
+      "type 1234",
+      "wait 0.1",
+      "screen com.apple.springboard",
+      "echo Maps is not locked and opens at once:",
+      "home",
+      "tap Maps",
+      "screen com.apple.springboard",
+      "echo Demo finished. Run vellgard-sim on a terminal to type commands (help lists them).",
   };
   return script;
 }
