@@ -248,7 +248,9 @@ TEST_F(Simulator, WithoutTerminalOrScenarioPlaysTheDemo) {
   SimRun run({}, tmpdir(), false);
   EXPECT_EQ(run.finish(), 0) << run.output();
   EXPECT_NE(run.output().find("> post "), std::string::npos) << run.output();
-  EXPECT_NE(run.output().find("clock at 1.5 s"), std::string::npos) << run.output();
+  EXPECT_NE(run.output().find("alert: \"Mail\""), std::string::npos) << run.output();
+  EXPECT_NE(run.output().find("front: Mail (com.apple.mobilemail)"), std::string::npos)
+      << run.output();
   EXPECT_NE(run.output().find("Demo finished"), std::string::npos) << run.output();
   EXPECT_TRUE(noDeviceLeft());
 }
