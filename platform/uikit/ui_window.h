@@ -12,5 +12,5 @@ class UIWindow : public UIView {
  public:
   static objc::Class* cls();
 
-  double windowLevel = 0;  // UIWindowLevelNormal; messages in ui_window_level.h
+  double windowLevel = 0;  // UIWindowLevelNormal; messages in toolkit_selectors.h
 };

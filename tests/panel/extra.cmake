@@ -2,3 +2,25 @@
 if(TARGET image_effects_test)
   target_link_libraries(image_effects_test PRIVATE panel_toolkit)
 endif()
+# The lock picker's tests link the pickers library.
+foreach(picker_test lock_picker_test apps_custom_view_test)
+  if(TARGET ${picker_test})
+    target_link_libraries(${picker_test} PRIVATE panel_pickers)
+  endif()
+endforeach()
+# The settings panel's tests install the built bundle into a simulated device.
+foreach(panel_test root_controller_test first_time_setup_test)
+  if(TARGET ${panel_test} AND TARGET VellgardProSettings8)
+    add_dependencies(${panel_test} VellgardProSettings8)
+    target_compile_definitions(${panel_test} PRIVATE
+      VGP_PANEL_EXECUTABLE="$<TARGET_FILE:VellgardProSettings8>"
+      VGP_PANEL_RESOURCES="${PROJECT_SOURCE_DIR}/resources/VellgardProSettings8.bundle"
+      VGP_PANEL_ENTRY="${PROJECT_SOURCE_DIR}/resources/PreferenceLoader/VellgardProSettings8.plist")
+  endif()
+endforeach()
+if(TARGET slider_value_popup_view_test)
+  target_link_libraries(slider_value_popup_view_test PRIVATE panel_toolkit)
+endif()
+if(TARGET dlav_alert_view_test)
+  target_link_libraries(dlav_alert_view_test PRIVATE panel_toolkit)
+endif()

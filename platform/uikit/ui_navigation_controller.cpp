@@ -1,0 +1,93 @@
+#include "platform/uikit/ui_navigation_controller.h"
+
+namespace {
+
+UINavigationController* asNav(objc::id self) { return static_cast<UINavigationController*>(self); }
+
+UIViewController* top(UINavigationController* nav) {
+  return nav->stack.empty() ? nullptr : nav->stack.back().get();
+}
+
+void push(UINavigationController* nav, UIViewController* page, bool animated) {
+  if (UIViewController* leaving = top(nav)) objc::send(leaving, sel_viewWillDisappear, animated);
+  nav->stack.emplace_back(page);
+  page->navigationController = nav;
+  objc::send(page, sel_viewWillAppear, animated);
+}
+
+objc::id Nav_initWithRootViewController(objc::id self, objc::SEL, objc::id root) {
+  objc::send(self, sel_init);
+  if (auto* page = objc::cast<UIViewController>(root)) {
+    asNav(self)->stack.emplace_back(page);
+    page->navigationController = asNav(self);
+  }
+  return self;
+}
+
+void Nav_push(objc::id self, objc::SEL, objc::id page, bool animated) {
+  auto* controller = objc::cast<UIViewController>(page);
+  if (!controller || controller->navigationController) return;  // already on a stack
+  push(asNav(self), controller, animated);
+}
+
+// Takes pages off the top until `keep` remain; the new top is told it appears.
+ns::Array popTo(UINavigationController* nav, std::size_t keep, bool animated) {
+  ns::Array popped;
+  if (nav->stack.size() <= keep) return popped;
+  objc::send(top(nav), sel_viewWillDisappear, animated);
+  while (nav->stack.size() > keep) {
+    objc::Ref<UIViewController> page = std::move(nav->stack.back());
+    nav->stack.pop_back();
+    page->navigationController = nullptr;
+    popped.insert(popped.begin(), ns::Value(objc::Ref<objc::Object>(page)));
+  }
+  objc::send(top(nav), sel_viewWillAppear, animated);
+  return popped;
+}
+
+// The root page is never popped.
+objc::Ref<objc::Object> Nav_pop(objc::id self, objc::SEL, bool animated) {
+  UINavigationController* nav = asNav(self);
+  if (nav->stack.size() < 2) return nullptr;
+  ns::Array popped = popTo(nav, nav->stack.size() - 1, animated);
+  return objc::Ref<objc::Object>(popped.front().object());
+}
+
+ns::Array Nav_popToRoot(objc::id self, objc::SEL, bool animated) {
+  return popTo(asNav(self), 1, animated);
+}
+
+objc::Ref<objc::Object> Nav_top(objc::id self, objc::SEL) { return top(asNav(self)); }
+
+ns::Array Nav_viewControllers(objc::id self, objc::SEL) {
+  ns::Array pages;
+  for (const auto& page : asNav(self)->stack) pages.emplace_back(objc::Ref<objc::Object>(page));
+  return pages;
+}
+
+void Nav_viewWillAppear(objc::id self, objc::SEL, bool animated) {
+  if (UIViewController* page = top(asNav(self))) objc::send(page, sel_viewWillAppear, animated);
+}
+void Nav_viewWillDisappear(objc::id self, objc::SEL, bool animated) {
+  if (UIViewController* page = top(asNav(self))) objc::send(page, sel_viewWillDisappear, animated);
+}
+
+}  // namespace
+
+objc::Class* UINavigationController::cls() {
+  static objc::Class* c = objc::defineClass<UINavigationController>(
+      "UINavigationController", UIViewController::cls(), [](objc::Class* k) {
+        k->addMethod(sel_initWithRootViewController, &Nav_initWithRootViewController);
+        k->addMethod(sel_pushViewController_animated, &Nav_push);
+        k->addMethod(sel_popViewControllerAnimated, &Nav_pop);
+        k->addMethod(sel_popToRootViewControllerAnimated, &Nav_popToRoot);
+        k->addMethod(sel_topViewController, &Nav_top);
+        k->addMethod(sel_viewControllers, &Nav_viewControllers);
+        k->addMethod(sel_viewWillAppear, &Nav_viewWillAppear);
+        k->addMethod(sel_viewWillDisappear, &Nav_viewWillDisappear);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kUINavigationControllerRegistered =
+    UINavigationController::cls();

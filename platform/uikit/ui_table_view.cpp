@@ -1,0 +1,87 @@
+#include "platform/uikit/ui_table_view.h"
+
+#include "platform/uikit/controller_selectors.h"
+
+namespace {
+
+constexpr double kSectionHeader = 35;
+constexpr double kSectionFooter = 10;
+constexpr double kSectionFooterWithText = 30;
+
+UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
+
+objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long style) {
+  objc::send(self, sel_initWithFrame, frame);
+  asTable(self)->style = style;
+  return self;
+}
+
+objc::Ref<objc::Object> Table_cellForRow(objc::id self, objc::SEL, NSIndexPath path) {
+  UITableView* table = asTable(self);
+  if (!table->isRowVisible(path)) return nullptr;
+  return table->sections()[path.section].rows[path.row];
+}
+long Table_numberOfSections(objc::id self, objc::SEL) {
+  return static_cast<long>(asTable(self)->sections().size());
+}
+long Table_numberOfRows(objc::id self, objc::SEL, long section) {
+  const auto& sections = asTable(self)->sections();
+  if (section < 0 || section >= static_cast<long>(sections.size())) return 0;
+  return static_cast<long>(sections[section].rows.size());
+}
+CGPoint Table_contentOffset(objc::id self, objc::SEL) { return asTable(self)->contentOffset; }
+void Table_setContentOffset(objc::id self, objc::SEL, CGPoint offset) {
+  asTable(self)->contentOffset = offset;
+}
+
+}  // namespace
+
+void UITableView::setSections(std::vector<Section> sections) {
+  for (const Section& old : sections_)
+    for (const auto& cell : old.rows)
+      if (cell->superview.get() == this) objc::send(cell, sel_removeFromSuperview);
+  sections_ = std::move(sections);
+  double y = 0;
+  for (const Section& section : sections_) {
+    y += kSectionHeader;
+    for (const auto& cell : section.rows) {
+      double height =
+          cell->frame.size.height > 0 ? cell->frame.size.height : UITableViewCell::kDefaultHeight;
+      objc::send(cell, sel_setFrame, CGRect{0, y, frame.size.width, height});
+      objc::send(this, sel_addSubview, static_cast<objc::id>(cell.get()));
+      y += height;
+    }
+    y += section.footer.empty() ? kSectionFooter : kSectionFooterWithText;
+  }
+}
+
+bool UITableView::rowFrame(NSIndexPath path, CGRect& out) const {
+  if (path.section < 0 || path.section >= static_cast<long>(sections_.size())) return false;
+  const auto& rows = sections_[path.section].rows;
+  if (path.row < 0 || path.row >= static_cast<long>(rows.size())) return false;
+  out = rows[path.row]->frame;
+  return true;
+}
+
+bool UITableView::isRowVisible(NSIndexPath path) const {
+  CGRect row;
+  if (!rowFrame(path, row)) return false;
+  const double top = contentOffset.y;
+  const double bottom = top + frame.size.height;
+  return row.origin.y < bottom && row.origin.y + row.size.height > top;
+}
+
+objc::Class* UITableView::cls() {
+  static objc::Class* c =
+      objc::defineClass<UITableView>("UITableView", UIView::cls(), [](objc::Class* k) {
+        k->addMethod(sel_initWithFrame_style, &Table_initWithFrameStyle);
+        k->addMethod(sel_cellForRowAtIndexPath, &Table_cellForRow);
+        k->addMethod(sel_numberOfSections, &Table_numberOfSections);
+        k->addMethod(sel_numberOfRowsInSection, &Table_numberOfRows);
+        k->addMethod(sel_contentOffset, &Table_contentOffset);
+        k->addMethod(sel_setContentOffset, &Table_setContentOffset);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kUITableViewRegistered = UITableView::cls();

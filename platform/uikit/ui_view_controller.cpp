@@ -1,0 +1,90 @@
+#include "platform/uikit/ui_view_controller.h"
+
+#include "platform/uikit/ui_screen.h"
+
+namespace {
+
+UIViewController* asController(objc::id self) { return static_cast<UIViewController*>(self); }
+
+objc::id Controller_init(objc::id self, objc::SEL) { return self; }
+
+objc::Ref<objc::Object> Controller_view(objc::id self, objc::SEL) {
+  UIViewController* controller = asController(self);
+  if (!controller->view) {
+    controller->view = objc::make<UIView>();
+    CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+    objc::send(controller->view, sel_initWithFrame, screen);
+  }
+  return controller->view;
+}
+objc::Ref<objc::Object> Controller_navigationItem(objc::id self, objc::SEL) {
+  return asController(self)->navigationItem;
+}
+objc::Ref<objc::Object> Controller_navigationController(objc::id self, objc::SEL) {
+  return asController(self)->navigationController.lock();
+}
+std::string Controller_title(objc::id self, objc::SEL) { return asController(self)->title; }
+void Controller_setTitle(objc::id self, objc::SEL, std::string title) {
+  UIViewController* controller = asController(self);
+  controller->navigationItem->title = title;
+  controller->title = std::move(title);
+}
+void Controller_viewWillAppear(objc::id, objc::SEL, bool) {}
+void Controller_viewWillDisappear(objc::id, objc::SEL, bool) {}
+
+objc::Ref<objc::Object> Controller_presented(objc::id self, objc::SEL) {
+  return asController(self)->presented;
+}
+objc::Ref<objc::Object> Controller_presenting(objc::id self, objc::SEL) {
+  return asController(self)->presenting.lock();
+}
+
+// One modal page at a time, as the platform refuses a second presentation.
+void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
+                        UICompletion completion) {
+  UIViewController* presenter = asController(self);
+  UIViewController* modal = objc::cast<UIViewController>(page);
+  if (!modal || presenter->presented || modal->presenting) return;
+  objc::send(presenter, sel_viewWillDisappear, animated);
+  presenter->presented = modal;
+  modal->presenting = presenter;
+  objc::send(modal, sel_viewWillAppear, animated);
+  if (completion) completion();
+}
+
+// Sent to a presenter it dismisses its modal page; sent to a modal page it
+// asks its presenter.
+void Controller_dismiss(objc::id self, objc::SEL, bool animated, UICompletion completion) {
+  objc::Ref<UIViewController> presenter(asController(self));
+  if (!presenter->presented) presenter = presenter->presenting.lock();
+  if (!presenter || !presenter->presented) return;
+  objc::Ref<UIViewController> modal = std::move(presenter->presented);
+  presenter->presented = nullptr;
+  objc::send(modal, sel_viewWillDisappear, animated);
+  modal->presenting = nullptr;
+  objc::send(presenter, sel_viewWillAppear, animated);
+  if (completion) completion();
+}
+
+}  // namespace
+
+objc::Class* UIViewController::cls() {
+  static objc::Class* c =
+      objc::defineClass<UIViewController>("UIViewController", NSObject::cls(), [](objc::Class* k) {
+        k->addMethod(sel_init, &Controller_init);
+        k->addMethod(sel_view, &Controller_view);
+        k->addMethod(sel_navigationItem, &Controller_navigationItem);
+        k->addMethod(sel_navigationController, &Controller_navigationController);
+        k->addMethod(sel_title, &Controller_title);
+        k->addMethod(sel_setTitle, &Controller_setTitle);
+        k->addMethod(sel_viewWillAppear, &Controller_viewWillAppear);
+        k->addMethod(sel_viewWillDisappear, &Controller_viewWillDisappear);
+        k->addMethod(sel_presentedViewController, &Controller_presented);
+        k->addMethod(sel_presentingViewController, &Controller_presenting);
+        k->addMethod(sel_presentViewController_animated_completion, &Controller_present);
+        k->addMethod(sel_dismissViewControllerAnimated_completion, &Controller_dismiss);
+      });
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kUIViewControllerRegistered = UIViewController::cls();

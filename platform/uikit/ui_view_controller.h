@@ -1,0 +1,34 @@
+// UIViewController: manages one page: its view (made on first use, the size of
+// the screen), its navigation item, and the page it presents modally.
+//
+//   auto page = objc::make<UIViewController>();
+//   objc::send(page, sel_init);
+//   objc::send(page, sel_setTitle, std::string("Setup"));     // also the item's title
+//   objc::send(root, sel_presentViewController_animated_completion, page.get(), true,
+//              UICompletion{});
+//   objc::send(page, sel_dismissViewControllerAnimated_completion, true, UICompletion{});
+//
+// Appearance: a page about to come on screen is sent viewWillAppear:, one
+// about to leave viewWillDisappear:. Dismissing a modal page sends
+// viewWillAppear: to the page that presented it (a navigation controller
+// passes it on to its top page). Animations finish at once.
+#pragma once
+
+#include <string>
+
+#include "platform/objc/runtime.h"
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/ui_navigation_item.h"
+#include "platform/uikit/ui_view.h"
+
+class UIViewController : public NSObject {
+ public:
+  static objc::Class* cls();
+
+  objc::Ref<UIView> view;  // null until first asked for
+  objc::Ref<UINavigationItem> navigationItem = objc::make<UINavigationItem>();
+  std::string title;
+  objc::WeakPtr<UIViewController> navigationController;  // the stack it is on
+  objc::Ref<UIViewController> presented;                 // its modal page
+  objc::WeakPtr<UIViewController> presenting;            // who presented it
+};
