@@ -48,9 +48,10 @@ objc::Ref<objc::Object> clearColor() { return objc::send(UIColor::cls(), sel_cle
 
 // The panel's system alert class, else the platform's own alert.
 objc::Ref<UIAlertView> makeSystemAlert() {
-  if (objc::Class* k = objc::getClass("CustomPassAlertViewSettings"))
-    if (auto* alert = objc::cast<UIAlertView>(k->createInstance().get()))
-      return objc::Ref<UIAlertView>(alert);
+  if (objc::Class* k = objc::getClass("CustomPassAlertViewSettings")) {
+    objc::Ref<objc::Object> made = k->createInstance();  // keeps the alert alive past the cast
+    if (auto* alert = objc::cast<UIAlertView>(made.get())) return objc::Ref<UIAlertView>(alert);
+  }
   return objc::make<UIAlertView>();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "panel/pickers/AppsCustomView.h"
+#include "panel/selectors.h"
 #include "platform/foundation/value.h"
 #include "platform/preferences/ps_view_controller.h"
 #include "platform/uikit/picker_selectors.h"
@@ -28,7 +29,6 @@
 #include "platform/uikit/ui_progress_view.h"
 #include "platform/uikit/ui_scroll_view.h"
 
-inline constexpr objc::Selector<std::string()> sel_navigationTitle{"navigationTitle"};
 inline constexpr objc::Selector<void()> sel_startRunningTable{"startRunningTable"};
 inline constexpr objc::Selector<void()> sel_waitingToLoadApps{"waitingToLoadApps"};
 inline constexpr objc::Selector<void()> sel_updateAppLoading{"updateAppLoading"};
@@ -41,9 +41,6 @@ inline constexpr objc::Selector<void(ns::Dictionary)> sel_showError{"showError:"
 inline constexpr objc::Selector<void()> sel_openAlert{"openAlert"};
 inline constexpr objc::Selector<void(bool)> sel_willLockApplication{"willLockApplication:"};
 inline constexpr objc::Selector<void()> sel_fastHit{"fastHit"};
-inline constexpr objc::Selector<void()> sel_killAlerts{"killAlerts"};
-inline constexpr objc::Selector<void(std::string, std::string)> sel_errorAlert_withTitle{
-    "errorAlert:withTitle:"};
 
 namespace picker {
 

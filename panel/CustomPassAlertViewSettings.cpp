@@ -1,0 +1,18 @@
+#include "panel/CustomPassAlertViewSettings.h"
+
+objc::Ref<CustomPassAlertViewSettings> CustomPassAlertViewSettings::make(
+    std::string title, std::string message, objc::id delegate, std::vector<std::string> buttons) {
+  auto alert = objc::make<CustomPassAlertViewSettings>();
+  objc::send(alert, sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
+             std::move(title), std::move(message), delegate, std::string(), std::move(buttons));
+  return alert;
+}
+
+objc::Class* CustomPassAlertViewSettings::cls() {
+  static objc::Class* c = objc::defineClass<CustomPassAlertViewSettings>(
+      "CustomPassAlertViewSettings", UIAlertView::cls());
+  return c;
+}
+
+[[maybe_unused]] static objc::Class* const kCustomPassAlertViewSettingsRegistered =
+    CustomPassAlertViewSettings::cls();

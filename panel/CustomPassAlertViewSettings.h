@@ -1,0 +1,23 @@
+// CustomPassAlertViewSettings: the panel's system alert, the platform's alert
+// view under a name of the panel's own, with no behaviour added.
+//
+//   auto alert = CustomPassAlertViewSettings::make("Password Error",
+//                                                  "Your password is incorrect.", nullptr,
+//                                                  {"Dismiss"});
+//   objc::send(alert, sel_show);
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/uikit/ui_alert_view.h"
+
+class CustomPassAlertViewSettings : public UIAlertView {
+ public:
+  static objc::Class* cls();
+
+  // An alert with these buttons, numbered from 0 in order, and no cancel button.
+  static objc::Ref<CustomPassAlertViewSettings> make(std::string title, std::string message,
+                                                     objc::id delegate,
+                                                     std::vector<std::string> buttons);
+};

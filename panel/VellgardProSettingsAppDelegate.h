@@ -1,0 +1,44 @@
+// VellgardProSettingsAppDelegate: the root page of the settings panel. Made by
+// Settings each time the panel is opened (initForContentSize:), it refuses to
+// run without the inventory component or with the older edition installed,
+// writes the defaults at the first opening, shows the start page until a
+// password exists and the home page after, keeps the count badges of the
+// home page, and leaves when Settings goes inactive (popAllControllers).
+//
+//   // what Settings does when the panel's entry is tapped:
+//   auto page = objc::getClass("VellgardProSettingsAppDelegate")->createInstance();
+//   objc::send(page, sel_initForContentSize, CGSize{375, 603});
+//
+// Its class operations read and write the settings file (store::
+// PanelSettingsFile); every page of the panel uses them.
+#pragma once
+
+#include "panel/selectors.h"
+#include "platform/preferences/ps_list_controller.h"
+#include "platform/uikit/ui_alert_view.h"
+#include "store/panel_settings_file.h"
+
+class VellgardProSettingsAppDelegate : public PSListController, public store::PanelSettingsFile {
+ public:
+  static objc::Class* cls();
+
+  // Dialog fields: each holds the last dialog of its kind.
+  objc::Ref<objc::Object> passwordSheet;     // the gate (a themed alert)
+  objc::Ref<UIAlertView> pas;                // warning before the password type changes
+  objc::Ref<UIAlertView> passwordSheetNum;   // current password before the type changes
+  objc::Ref<UIAlertView> passwordNum;        // new password of the other type
+  objc::Ref<UIAlertView> enterPass;          // password check before a sensitive action
+  objc::Ref<UIAlertView> enterPassq;         // safety word from the home page
+  objc::Ref<UIAlertView> forgotSheet;        // safety word from the gate
+  objc::Ref<UIAlertView> showPasswordSheet;  // the password, after the right safety word
+  objc::Ref<UIAlertView> resetWarning;       // before the reset's password check
+
+  // Merges `entries` into the settings file; when the write fails, `page`
+  // shows the save error (errorAlert:withTitle:) and false is returned.
+  static bool saveOrTellUser(objc::Object* page, const ns::Dictionary& entries);
+
+  // The password gate, the password checks and Touch ID, in their own file.
+  static void addGateMethods(objc::Class* cls);
+  // Answers a delegate alert of the gate's; false when the alert is not one.
+  static bool answerGateAlert(VellgardProSettingsAppDelegate* page, UIAlertView* alert, long index);
+};

@@ -1,0 +1,63 @@
+// The bundle's load-time function: runs once, when Settings loads the bundle.
+#include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/panel_constants.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_application_events.h"
+#include "store/signals.h"
+
+namespace {
+
+namespace inprocess = store::inprocess;
+
+void post(const char* name) { ns::NotificationCenter::defaultCenter().post(name); }
+
+// Whether Settings' top page is one of the application pickers, which alone
+// follow the inventory component's progress.
+bool pickerOnTop() {
+  auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
+  if (!app || !app->respondsToSelector(sel_rootController.name)) return false;
+  auto top = objc::send(objc::send(app, sel_rootController), sel_topViewController);
+  if (!top) return false;
+  for (const char* picker : {"VellgardAllAppsController", "VellgardHideAppsController"}) {
+    objc::Class* pickerClass = objc::getClass(picker);
+    if (pickerClass && top->isKindOfClass(pickerClass)) return true;
+  }
+  return false;
+}
+
+void bioFingerPrintGood(void*, const std::string&) {
+  post(inprocess::kVellgardProBioFingerPrintSuccess);
+}
+void bioCheckFailed(void*, const std::string&) { post(inprocess::kVellgardProBioCheckFailed); }
+void bioCheckSuccess(void*, const std::string&) { post(inprocess::kVellgardProBioCheckSuccess); }
+void appsAllLoaded(void*, const std::string&) {
+  if (!pickerOnTop()) return;
+  post(inprocess::kCheckOnApplicationsVGP);
+  post(inprocess::kVellgardDoneWaiting);
+}
+void checkOnApps(void*, const std::string&) {
+  if (pickerOnTop()) post(inprocess::kCheckOnAppLoading);
+}
+
+}  // namespace
+
+// Not static: the bundle's entry point keeps its name.
+__attribute__((constructor)) void VellgardProSettings_init() {
+  ns::log(std::string("Vellgard Pro iOS 8 Settings ") + panel::kVersion + " Loaded");
+
+  objc::Class* settingsClass = VellgardProSettingsAppDelegate::cls();
+  for (const char* leaving :
+       {UIApplicationWillResignActiveNotification, UIApplicationDidEnterBackgroundNotification})
+    ns::NotificationCenter::defaultCenter().addObserver(
+        settingsClass, leaving, {}, [settingsClass](const ns::Notification&) {
+          objc::send(settingsClass, sel_popAllControllers);
+        });
+
+  ns::darwin::addObserver(nullptr, &bioFingerPrintGood, store::darwin::kBioFingerprintSuccess);
+  ns::darwin::addObserver(nullptr, &bioCheckFailed, store::darwin::kBioCheckFailed);
+  ns::darwin::addObserver(nullptr, &bioCheckSuccess, store::darwin::kBioCheckSuccess);
+  ns::darwin::addObserver(nullptr, &appsAllLoaded, store::darwin::kInventoryLoaded);
+  ns::darwin::addObserver(nullptr, &checkOnApps, store::darwin::kInventoryProgress);
+}

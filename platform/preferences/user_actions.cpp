@@ -1,0 +1,128 @@
+#include "platform/preferences/user_actions.h"
+
+#include "platform/preferences/ps_editable_table_cell.h"
+#include "platform/preferences/settings_application.h"
+#include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/ui_alert_view.h"
+
+namespace ps::user {
+namespace {
+
+Outcome blockedByAlert() {
+  UIAlertView* alert = ui::AlertPresenter::shared().visibleAlert();
+  if (!alert) return Outcome::ok();
+  return Outcome::refused("the alert \"" + alert->title + "\" is on screen");
+}
+
+// The front page as a list, or the reason a row cannot be reached.
+Outcome frontRow(const std::string& idOrLabel, PSListController*& list, PSSpecifier*& row) {
+  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  list = objc::cast<PSListController>(frontPage());
+  if (!list) return Outcome::refused("the page on screen has no rows");
+  row = findRow(idOrLabel);
+  if (!row) return Outcome::refused("no row \"" + idOrLabel + "\" on the page");
+  return Outcome::ok();
+}
+
+// Each UTF-8 character of `text`.
+std::vector<std::string> keystrokes(const std::string& text) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    keys.push_back(text.substr(i, n));
+    i += n;
+  }
+  return keys;
+}
+
+}  // namespace
+
+UIViewController* frontPage() {
+  UIViewController* page = settingsRootController();
+  while (page && page->presented) page = page->presented.get();
+  while (auto* nav = objc::cast<UINavigationController>(page)) {
+    if (nav->stack.empty()) break;
+    page = nav->stack.back().get();
+  }
+  return page;
+}
+
+PSSpecifier* findRow(const std::string& idOrLabel) {
+  auto* list = objc::cast<PSListController>(frontPage());
+  if (!list) return nullptr;
+  for (const auto& spec : list->specifiers)
+    if (spec->cellType != PSCellType::Group && spec->identifier == idOrLabel) return spec.get();
+  for (const auto& spec : list->specifiers)
+    if (spec->cellType != PSCellType::Group && spec->name == idOrLabel) return spec.get();
+  return nullptr;
+}
+
+Outcome tapRow(const std::string& idOrLabel) {
+  PSListController* list = nullptr;
+  PSSpecifier* row = nullptr;
+  if (Outcome found = frontRow(idOrLabel, list, row); !found.done()) return found;
+  NSIndexPath path;
+  list->indexPathOf(row, path);
+  objc::send(list, sel_tableView_didSelectRowAtIndexPath, static_cast<objc::id>(list->table.get()),
+             path);
+  return Outcome::ok();
+}
+
+Outcome setSwitch(const std::string& idOrLabel, bool on) {
+  PSListController* list = nullptr;
+  PSSpecifier* row = nullptr;
+  if (Outcome found = frontRow(idOrLabel, list, row); !found.done()) return found;
+  if (row->cellType != PSCellType::Switch)
+    return Outcome::refused("the row \"" + idOrLabel + "\" is not a switch");
+  objc::Ref<PSSpecifier> keep(row);
+  auto cell = objc::send(list, sel_cachedCellForSpecifier, static_cast<objc::id>(row));
+  if (objc::send(cell, sel_value).boolValue() == on)
+    return Outcome::refused("the switch \"" + idOrLabel + "\" is already " + (on ? "on" : "off"));
+  objc::send(cell, sel_setValue, ns::Value(on));
+  objc::send(list, sel_setPreferenceValue_specifier, ns::Value(on), static_cast<objc::id>(row));
+  return Outcome::ok();
+}
+
+Outcome fillText(const std::string& idOrLabel, const std::string& text) {
+  PSListController* list = nullptr;
+  PSSpecifier* row = nullptr;
+  if (Outcome found = frontRow(idOrLabel, list, row); !found.done()) return found;
+  if (!row->isTextCell()) return Outcome::refused("the row \"" + idOrLabel + "\" takes no text");
+  if (Outcome tapped = tapRow(idOrLabel); !tapped.done()) return tapped;
+  auto cell = objc::send(list, sel_cachedCellForSpecifier, static_cast<objc::id>(row));
+  auto field = objc::send(cell, sel_textField);
+  while (!objc::send(field, sel_text).empty()) {
+    const std::string before = objc::send(field, sel_text);
+    objc::send(field, sel_deleteBackward);
+    if (objc::send(field, sel_text) == before) break;  // the field refuses
+  }
+  for (const std::string& key : keystrokes(text)) objc::send(field, sel_insertText, key);
+  return Outcome::ok();
+}
+
+Outcome pressBarButton(const std::string& title) {
+  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  UIViewController* page = frontPage();
+  if (!page) return Outcome::refused("Settings is not running");
+  objc::Ref<UINavigationItem> item = page->navigationItem;
+  for (const auto& button : {item->leftBarButtonItem, item->rightBarButtonItem}) {
+    if (button && button->title == title) {
+      button->press();
+      return Outcome::ok();
+    }
+  }
+  return Outcome::refused("no button \"" + title + "\" in the navigation bar");
+}
+
+Outcome goBack() {
+  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  UIViewController* page = frontPage();
+  objc::Ref<UIViewController> nav = page ? page->navigationController.lock() : nullptr;
+  auto* stack = objc::cast<UINavigationController>(nav.get());
+  if (!stack || stack->stack.size() < 2) return Outcome::refused("there is no page to go back to");
+  objc::send(stack, sel_popViewControllerAnimated, true);
+  return Outcome::ok();
+}
+
+}  // namespace ps::user

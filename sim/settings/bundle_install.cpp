@@ -1,0 +1,53 @@
+#include "sim/settings/bundle_install.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/foundation/file_manager.h"
+#include "sim/simulator/errors.h"
+
+namespace sim {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+const std::vector<PreferenceBundleInstall>& builtBundles() {
+  static const std::vector<PreferenceBundleInstall> bundles = {
+#ifdef VGP_PHONE_PANEL_EXECUTABLE
+      {"VellgardProSettings8", VGP_PHONE_PANEL_EXECUTABLE, VGP_PHONE_PANEL_RESOURCES,
+       VGP_PHONE_PANEL_ENTRY},
+#endif
+  };
+  return bundles;
+}
+
+void copyInto(const stdfs::path& from, const std::string& deviceFile) {
+  auto target = ns::fs::hostPath(deviceFile);
+  std::error_code ec;
+  if (target) stdfs::create_directories(target->parent_path(), ec);
+  if (!target || ec ||
+      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
+    throw SimError("cannot install " + from.string() + " as " + deviceFile +
+                   (ec ? ": " + ec.message() : ""));
+}
+
+}  // namespace
+
+void installPreferenceBundle(const PreferenceBundleInstall& bundle) {
+  const std::string folder = "/System/Library/PreferenceBundles/" + bundle.name + ".bundle";
+  std::error_code ec;
+  for (const auto& file : stdfs::directory_iterator(bundle.resources, ec))
+    if (file.is_regular_file(ec))
+      copyInto(file.path(), folder + "/" + file.path().filename().string());
+  if (ec) throw SimError("cannot read the resources " + bundle.resources.string());
+  copyInto(bundle.builtFile, folder + "/" + bundle.name);
+  copyInto(bundle.settingsEntry, "/Library/PreferenceLoader/Preferences/" + bundle.name + ".plist");
+}
+
+void installPreferenceBundles() {
+  std::error_code ec;
+  for (const PreferenceBundleInstall& bundle : builtBundles())
+    if (stdfs::is_regular_file(bundle.builtFile, ec)) installPreferenceBundle(bundle);
+}
+
+}  // namespace sim

@@ -1,0 +1,259 @@
+// Scenario commands for the Settings application and its settings panel: a
+// person's actions there (carried out by Settings' process), the settings
+// file and device files a scenario inspects, and the device's identity.
+//
+//   settings-open Vellgard Pro
+//   settings-tap Setup
+//   settings-fill PasswordID 1234
+//   settings-bar Save
+//   wait 0.1
+//   expect-setting UniversalPassword "1234"
+//   settings-home
+//
+// A reset asks for the user interface to restart; the simulator then ends
+// every process and boots SpringBoard again, as ending backboardd does.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/backboard/user_interface.h"
+#include "platform/device/device_identity.h"
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/property_list.h"
+#include "platform/substrate/module_loader.h"
+#include "sim/simulator/command.h"
+#include "sim/simulator/errors.h"
+#include "sim/simulator/simulator.h"
+#include "store/paths.h"
+#include "store/settings_file.h"
+#include "tools/settings_inspector/json.h"
+
+namespace sim {
+namespace {
+
+constexpr const char* kSettingsApp = "com.apple.Preferences";
+
+// One line of JSON: strings quoted, keys sorted, booleans as true/false.
+std::string compactJson(const ns::Value& value) {
+  switch (value.kind()) {
+    case ns::Value::Kind::Boolean:
+      return value.boolValue() ? "true" : "false";
+    case ns::Value::Kind::Integer:
+    case ns::Value::Kind::Real:
+      return value.description();
+    case ns::Value::Kind::String: {
+      std::string out = "\"";
+      for (char c : *value.string())
+        out += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+      return out + "\"";
+    }
+    case ns::Value::Kind::Array: {
+      std::string out;
+      for (const ns::Value& v : *value.array()) out += (out.empty() ? "" : ", ") + compactJson(v);
+      return "[" + out + "]";
+    }
+    case ns::Value::Kind::Dictionary: {
+      std::string out;
+      for (const auto& [k, v] : *value.dictionary())
+        out += (out.empty() ? "\"" : ", \"") + k + "\": " + compactJson(v);
+      return "{" + out + "}";
+    }
+    default:
+      return value.isNone() ? "null" : value.description();
+  }
+}
+
+// Ends every process and starts SpringBoard again when a process asked for a
+// restart of the user interface.
+void restartIfAsked(Simulator& device) {
+  if (!backboard::restartRequested()) return;
+  backboard::clearRestartRequest();
+  device.collectLogs();
+  std::vector<std::string> running;
+  for (HostProcess* process : device.runningProcesses()) running.push_back(process->bundleId());
+  std::reverse(running.begin(), running.end());  // SpringBoard, started first, ends last
+  for (const std::string& id : running) device.quit(id);
+  device.boot();
+  device.say("user interface restarted: every process ended and SpringBoard started again");
+}
+
+// The command line goes to Settings' process under the host command's name.
+void forwardAs(Simulator& device, const CommandLine& line, const std::string& hostCommand) {
+  HostProcess& settings = device.require(kSettingsApp);
+  std::string request = hostCommand;
+  if (line.argCount() > 0) request += " " + line.textAfterArgs(0);
+  for (const std::string& reply : device.call(settings, request)) device.say(reply);
+  restartIfAsked(device);
+}
+
+SimCommand action(const char* name, const char* usage, const char* summary, std::size_t minArgs,
+                  std::size_t maxArgs, const char* hostCommand) {
+  return {name,
+          usage,
+          summary,
+          minArgs,
+          maxArgs,
+          false,
+          [hostCommand](Simulator& device, const CommandLine& line) {
+            forwardAs(device, line, hostCommand);
+          }};
+}
+
+void open(Simulator& device, const CommandLine& line) {
+  const bool wasRunning = device.find(kSettingsApp) != nullptr;
+  HostProcess& settings = device.launch(kSettingsApp);
+  device.settle();
+  if (wasRunning) device.call(settings, "foreground");
+  device.say(wasRunning ? "Settings is in front" : "Settings launched");
+  if (line.argCount() == 0) return;
+  for (const std::string& reply : device.call(settings, "tap " + line.textAfterArgs(0)))
+    device.say(reply);
+  restartIfAsked(device);
+}
+
+ns::Dictionary currentSettings(std::string* problem = nullptr) {
+  store::SettingsRead read = store::SettingsFile(store::path::kSettingsFile).read();
+  if (problem && !read.hasData())
+    *problem = read.status == store::ReadStatus::Missing
+                   ? "no settings file"
+                   : std::string(store::describe(read.status));
+  return read.settings;
+}
+
+void showSettingsFile(Simulator& device, const CommandLine&) {
+  std::string problem;
+  ns::Dictionary settings = currentSettings(&problem);
+  if (!problem.empty()) device.say("settings file: " + problem);
+  for (const auto& [key, value] : settings) device.say(key + " = " + compactJson(value));
+}
+
+void expectSetting(Simulator& device, const CommandLine& line) {
+  (void)device;
+  const std::string& key = line.arg(0);
+  const std::string expectedText = line.textAfterArgs(1);
+  ns::Dictionary settings = currentSettings();
+  auto found = settings.find(key);
+  const std::string actual = found == settings.end() ? "absent" : compactJson(found->second);
+  std::string expected = expectedText;
+  if (expectedText != "absent") {
+    ns::Result parsed = tools::parseJson(expectedText);
+    if (!parsed.ok()) throw UsageError("expect-setting KEY JSON|absent: " + parsed.error);
+    expected = compactJson(parsed.value);
+  }
+  if (actual != expected)
+    throw ExpectationFailed("setting " + key + " = " + expected, key + " = " + actual);
+}
+
+void expectSettingsKeys(Simulator&, const CommandLine& line) {
+  std::vector<std::string> expected(line.words.begin() + 1, line.words.end());
+  std::sort(expected.begin(), expected.end());
+  std::string problem;
+  std::vector<std::string> actual;
+  for (const auto& [key, value] : currentSettings(&problem)) actual.push_back(key);
+  auto list = [](const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& k : keys) text += (text.empty() ? "" : " ") + k;
+    return text.empty() ? std::string("(none)") : text;
+  };
+  if (actual != expected)
+    throw ExpectationFailed("settings keys " + list(expected),
+                            problem.empty() ? list(actual) : problem);
+}
+
+void expectFile(Simulator&, const CommandLine& line) {
+  const std::string& path = line.arg(0);
+  const std::string& expected = choiceArg(line, 1, {"present", "absent"});
+  const std::string actual = ns::fs::fileExists(path) ? "present" : "absent";
+  if (actual != expected) throw ExpectationFailed(path + " " + expected, actual);
+}
+
+void deviceFile(Simulator& device, const CommandLine& line) {
+  const bool create = choiceArg(line, 0, {"create", "remove"}) == "create";
+  const std::string& path = line.arg(1);
+  if (path.empty() || path.front() != '/') throw UsageError("device-file: PATH is a device path");
+  bool done = create ? ns::fs::createDirectories(path.substr(0, path.rfind('/') + 1)) &&
+                           ns::fs::createEmptyFile(path)
+                     : ns::fs::removeItem(path);
+  if (!done) throw SimError(std::string("cannot ") + (create ? "create " : "remove ") + path);
+  device.say(path + (create ? " created" : " removed"));
+}
+
+void deviceIdentity(Simulator& device, const CommandLine& line) {
+  const std::string& key = choiceArg(line, 0, {"model", "name", "version", "machine"});
+  const std::string value = line.textAfterArgs(1);
+  ns::Value current;
+  if (auto bytes = ns::fs::readFile(device::kIdentityFile))
+    current = ns::parsePropertyList(*bytes).value;
+  device::Identity identity = device::identityFromPropertyList(current);
+  if (key == "model") identity.model = value;
+  if (key == "name") identity.name = value;
+  if (key == "version") identity.systemVersion = value;
+  if (key == "machine") identity.machine = value;
+  ns::Result bytes =
+      ns::serializePropertyList(ns::Value(device::toPropertyList(identity)), ns::PlistFormat::Xml);
+  if (!bytes.ok() || !ns::fs::writeAtomically(device::kIdentityFile, *bytes.value.data()))
+    throw SimError("cannot write the device identity");
+  device.say("device " + key + ": " + value + " (for processes started from now on)");
+}
+
+void uninstallModule(Simulator& device, const CommandLine& line) {
+  const std::string& name = line.arg(0);
+  if (name.empty() || name.find('/') != std::string::npos || name.front() == '.')
+    throw UsageError("'" + name + "' is not a plain module name");
+  const std::string folder = substrate::kModulesFolder;
+  ns::fs::removeItem(folder + "/" + name + ".dylib");
+  ns::fs::removeItem(folder + "/" + name + ".plist");
+  device.say("uninstalled " + name + " (processes that loaded it keep it until they end)");
+}
+
+const CommandRegistrar kCommands[] = {
+    CommandRegistrar({"settings-open", "settings-open [ENTRY]",
+                      "launches Settings (or brings it to the front) and taps an entry of the "
+                      "page on screen",
+                      0, kAnyCount, false, &open}),
+    CommandRegistrar(action("settings-tap", "settings-tap ROW",
+                            "taps a row of Settings' page on screen (identifier or label)", 1,
+                            kAnyCount, "tap")),
+    CommandRegistrar(action("settings-switch", "settings-switch ROW on|off",
+                            "slides a switch of Settings' page on screen", 2, kAnyCount, "switch")),
+    CommandRegistrar(action("settings-fill", "settings-fill ROW [TEXT]",
+                            "replaces the text of a text row, key by key", 1, kAnyCount, "fill")),
+    CommandRegistrar(action("settings-bar", "settings-bar TITLE",
+                            "presses a navigation-bar button in Settings", 1, kAnyCount, "bar")),
+    CommandRegistrar(
+        action("settings-back", "settings-back", "presses Settings' back button", 0, 0, "back")),
+    CommandRegistrar(action("settings-press", "settings-press BUTTON",
+                            "presses a button of the alert on Settings' screen", 1, kAnyCount,
+                            "press")),
+    CommandRegistrar(action("settings-type", "settings-type TEXT",
+                            "types into the field of the alert on Settings' screen", 1, kAnyCount,
+                            "type")),
+    CommandRegistrar(action("settings-delete", "settings-delete",
+                            "deletes one character of the alert's field in Settings", 0, 0,
+                            "delete")),
+    CommandRegistrar(action("settings-home", "settings-home",
+                            "presses Home while Settings is in front: Settings goes to the "
+                            "background",
+                            0, 0, "home")),
+    CommandRegistrar({"show-settings-file", "show-settings-file",
+                      "prints every key of the settings file", 0, 0, false, &showSettingsFile}),
+    CommandRegistrar({"expect-setting", "expect-setting KEY JSON|absent",
+                      "checks one key of the settings file", 2, kAnyCount, true, &expectSetting}),
+    CommandRegistrar({"expect-settings-keys", "expect-settings-keys [KEY...]",
+                      "checks that the settings file holds exactly these keys", 0, kAnyCount, true,
+                      &expectSettingsKeys}),
+    CommandRegistrar({"expect-file", "expect-file PATH present|absent",
+                      "checks whether a device file or folder exists", 2, 2, true, &expectFile}),
+    CommandRegistrar({"device-file", "device-file create|remove PATH",
+                      "creates an empty device file, or removes a file or folder", 2, 2, false,
+                      &deviceFile}),
+    CommandRegistrar({"device-identity", "device-identity model|name|version|machine VALUE",
+                      "sets what the device reports (UIDevice, hw.machine)", 2, kAnyCount, false,
+                      &deviceIdentity}),
+    CommandRegistrar({"uninstall-module", "uninstall-module NAME",
+                      "removes an installed module and its filter from the device", 1, 1, false,
+                      &uninstallModule}),
+};
+
+}  // namespace
+}  // namespace sim

@@ -1,0 +1,106 @@
+// A simulated phone per test for the settings panel: a fresh device root with
+// the panel's bundle installed as a package would leave it (the built
+// executable, its page definitions and images, its Settings entry), the
+// inventory component's presence file, the Settings application booted, and
+// the virtual clock. `openPanel` taps the panel's entry as a person would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/device/device_identity.h"
+#include "platform/foundation/file_manager.h"
+#include "platform/foundation/process_info.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/preferences/settings_application.h"
+#include "platform/preferences/user_actions.h"
+#include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/ui_alert_view.h"
+#include "store/keys.h"
+#include "store/paths.h"
+#include "store/settings_file.h"
+#include "store/signals.h"
+
+namespace panel_test {
+
+inline constexpr char kBundle[] = "/System/Library/PreferenceBundles/VellgardProSettings8.bundle";
+inline constexpr char kInventoryComponent[] =
+    "/Library/MobileSubstrate/DynamicLibraries/Rostrix.dylib";
+
+inline UIViewController* frontPage() { return ps::user::frontPage(); }
+inline void advance(double seconds) { ns::RunLoop::main().advance(seconds); }
+
+inline ns::Dictionary settings() {
+  return store::SettingsFile(store::path::kSettingsFile).read().settings;
+}
+inline bool settingsFileExists() { return ns::fs::fileExists(store::path::kSettingsFile); }
+inline void seed(const ns::Dictionary& values) {
+  store::SettingsFile file(store::path::kSettingsFile);
+  ASSERT_TRUE(file.update([&](const store::SettingsRead&) { return std::optional(values); }));
+}
+
+inline UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
+// "Title: message [button, button]" of the alert on screen, or "(none)".
+inline std::string alertText() {
+  UIAlertView* alert = visibleAlert();
+  if (!alert) return "(none)";
+  std::string buttons;
+  for (const auto& title : alert->buttonTitles) buttons += (buttons.empty() ? "" : ", ") + title;
+  return alert->title + ": " + alert->message + " [" + buttons + "]";
+}
+inline void tapAlert(const std::string& button) {
+  ui::user::Outcome tapped = ui::user::tapAlertButton(button);
+  ASSERT_TRUE(tapped.done()) << tapped.refusal;
+}
+// Types into the alert's first field, key by key.
+inline void typeIntoAlert(const std::string& text) {
+  for (char key : text) ui::user::typeIntoAlert(std::string(1, key));
+}
+
+class PanelDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vgp-panel-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    ns::fs::setDeviceRoot(root_);
+    ns::ProcessInfo::set({"com.apple.Preferences", "/var/mobile"});
+    ns::RunLoop::main().useVirtualClock();
+    installBundle();
+    ASSERT_TRUE(ns::fs::createDirectories("/Library/MobileSubstrate/DynamicLibraries"));
+    ASSERT_TRUE(ns::fs::createEmptyFile(kInventoryComponent));
+    ASSERT_TRUE(ns::fs::createDirectories("/var/mobile/Library/Preferences"));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // Opens the panel from Settings' root list; the panel is then the front page.
+  void openPanel() {
+    ps::bootSettingsApplication();
+    ui::user::Outcome opened = ps::user::tapRow("Vellgard Pro");
+    ASSERT_TRUE(opened.done()) << opened.refusal;
+    ASSERT_EQ(frontPage()->className(), "VellgardProSettingsAppDelegate");
+  }
+
+  std::filesystem::path root_;
+
+ private:
+  void installBundle() {
+    namespace stdfs = std::filesystem;
+    const stdfs::path bundle = *ns::fs::hostPath(kBundle);
+    stdfs::create_directories(bundle);
+    for (const auto& file : stdfs::directory_iterator(VGP_PANEL_RESOURCES))
+      stdfs::copy_file(file.path(), bundle / file.path().filename());
+    stdfs::copy_file(VGP_PANEL_EXECUTABLE, bundle / "VellgardProSettings8");
+    const stdfs::path entries = *ns::fs::hostPath("/Library/PreferenceLoader/Preferences");
+    stdfs::create_directories(entries);
+    stdfs::copy_file(VGP_PANEL_ENTRY, entries / "VellgardProSettings8.plist");
+  }
+};
+
+}  // namespace panel_test
