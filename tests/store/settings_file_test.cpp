@@ -179,7 +179,7 @@ TEST_F(SettingsFileTest, ArchivesWrittenByAppleFoundationRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     const ns::Data archive =
-        readHostFile(std::filesystem::path(VGP_SHARED_FIXTURES_DIR) / "keyed-archives" / c.fixture);
+        readHostFile(std::filesystem::path(VGP_FIXTURES_DIR) / "keyed-archives" / c.fixture);
     ASSERT_FALSE(archive.empty());
     put(*store::aes::encryptWithString(archive, "quietharbor"));
     store::SettingsRead read = file_.read();
@@ -190,7 +190,7 @@ TEST_F(SettingsFileTest, ArchivesWrittenByAppleFoundationRead) {
   }
   // The dictionary with integers and booleans keeps them.
   put(*store::aes::encryptWithString(
-      readHostFile(std::filesystem::path(VGP_SHARED_FIXTURES_DIR) / "keyed-archives" /
+      readHostFile(std::filesystem::path(VGP_FIXTURES_DIR) / "keyed-archives" /
                    "goios-int64-value-in-nskeyedarchive.bin"),
       "quietharbor"));
   EXPECT_EQ(file_.read().settings.size(), 11u);
