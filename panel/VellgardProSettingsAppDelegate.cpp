@@ -101,7 +101,7 @@ ns::Dictionary firstOpenDefaults() {
 }
 
 bool createEnableMarker() {
-  return ns::fs::createDirectories(panel::kPreferencesFolder) &&
+  return ns::fs::createDirectories(store::path::kPreferencesFolder) &&
          ns::fs::createEmptyFile(store::path::kEnableMarker);
 }
 
@@ -285,7 +285,7 @@ void Panel_showResetToDefaultsAlert(objc::id self, objc::SEL) {
 void Panel_passwordCorrectResetDefaults(objc::id, objc::SEL) {
   ns::fs::removeItem(store::path::kSettingsFile);
   ns::fs::removeItem(store::path::kEnableMarker);
-  ns::fs::removeItem(panel::kInventoryFolder);
+  ns::fs::removeItem(store::path::kInventoryFolder);
   backboard::restartUserInterface();
 }
 

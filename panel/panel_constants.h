@@ -12,9 +12,6 @@ inline constexpr char kInventoryComponentFile[] =
     "/Library/MobileSubstrate/DynamicLibraries/Rostrix.dylib";
 inline constexpr char kOlderEditionFile[] =
     "/Library/MobileSubstrate/DynamicLibraries/VellgardLite.dylib";
-// The inventory component's data folder, emptied by a reset.
-inline constexpr char kInventoryFolder[] = "/var/mobile/Library/Rostrix";
-inline constexpr char kPreferencesFolder[] = "/var/mobile/Library/Preferences";
 
 // Page definitions of the bundle.
 inline constexpr char kStartPage[] = "LPStartView";

@@ -16,6 +16,9 @@ inline constexpr char kSettingsFileName[] = "com.vexa.vellgardpro.ios8.plist";
 inline constexpr char kEnableMarker[] = "/var/mobile/Library/Preferences/VellgardDylibEnabled";
 inline constexpr char kTempKillFile[] = "/var/mobile/Library/Preferences/VGPTempFile.plist";
 inline constexpr char kMobileHome[] = "/var/mobile";
+// The outside inventory component's data folder and the inventory it writes there.
+inline constexpr char kInventoryFolder[] = "/var/mobile/Library/Rostrix";
+inline constexpr char kInventoryFile[] = "/var/mobile/Library/Rostrix/com.vexa.rostrix.plist";
 }  // namespace path
 
 enum class SettingsPath {

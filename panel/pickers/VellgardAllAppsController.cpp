@@ -12,6 +12,7 @@
 #include "platform/uikit/ui_screen.h"
 #include "store/keys.h"
 #include "store/panel_settings_file.h"
+#include "store/paths.h"
 #include "store/signals.h"
 
 namespace {
@@ -167,8 +168,8 @@ void Page_checkApps(objc::id self, objc::SEL) { objc::send(self, sel_doneLoading
 
 void Page_doneLoadingApps(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  if (ns::fs::fileExists(picker::kInventoryFile)) {
-    std::optional<ns::Data> bytes = ns::fs::readFile(picker::kInventoryFile);
+  if (ns::fs::fileExists(store::path::kInventoryFile)) {
+    std::optional<ns::Data> bytes = ns::fs::readFile(store::path::kInventoryFile);
     ns::Value inventory = bytes ? ns::parsePropertyList(*bytes).value : ns::Value();
     if (const ns::Array* records = inventory["ApplicationData"].array()) {
       page->applicationsArray = *records;

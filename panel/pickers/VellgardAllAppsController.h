@@ -44,7 +44,6 @@ inline constexpr objc::Selector<void()> sel_fastHit{"fastHit"};
 
 namespace picker {
 
-inline constexpr char kInventoryFile[] = "/var/mobile/Library/Rostrix/com.vexa.rostrix.plist";
 inline constexpr long kLockSheetTag = 69691;
 inline constexpr long kUnlockSheetTag = 42042;
 

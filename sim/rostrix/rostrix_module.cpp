@@ -19,11 +19,10 @@
 #include "platform/graphics/png.h"
 #include "platform/springboard/sb_folder_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
+#include "store/paths.h"
 
 namespace {
 
-constexpr char kFolder[] = "/var/mobile/Library/Rostrix";
-constexpr char kInventoryFile[] = "/var/mobile/Library/Rostrix/com.vexa.rostrix.plist";
 constexpr char kReload[] = "vexa.rsx.reloadinfo";
 constexpr char kProgress[] = "vexa.rostrix.check.on.apps";
 constexpr char kLoaded[] = "vexa.rostrix.apps.loaded";
@@ -51,7 +50,8 @@ std::string writeIcon(const std::string& identifier) {
       gfx::Pixel::fromStraight(hash & 0xFF, (hash >> 8) & 0xFF, (hash >> 16) & 0xFF, 255);
   for (int y = 0; y < kIconSize; ++y)
     for (int x = 0; x < kIconSize; ++x) tile.at(x, y) = colour;
-  const std::string path = std::string(kFolder) + "/Icons/" + fileNameFor(identifier) + ".png";
+  const std::string path =
+      std::string(store::path::kInventoryFolder) + "/Icons/" + fileNameFor(identifier) + ".png";
   auto png = gfx::encodePNG(gfx::Image(std::move(tile)));
   if (!png || !ns::fs::writeAtomically(path, *png)) ns::log("Rostrix: cannot write " + path);
   return path;
@@ -94,8 +94,8 @@ ns::Array collectRecords() {
 void writeInventoryAndAnnounce() {
   ns::Value inventory = ns::Dictionary{{"ApplicationData", collectRecords()}};
   ns::Result bytes = ns::serializePropertyList(inventory, ns::PlistFormat::Xml);
-  if (!bytes.ok() || !ns::fs::writeAtomically(kInventoryFile, *bytes.value.data()))
-    ns::log("Rostrix: cannot write " + std::string(kInventoryFile));
+  if (!bytes.ok() || !ns::fs::writeAtomically(store::path::kInventoryFile, *bytes.value.data()))
+    ns::log("Rostrix: cannot write " + std::string(store::path::kInventoryFile));
   refreshing() = false;
   ns::darwin::post(kLoaded);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_color.h"
+#include "store/paths.h"
 #include "tests/panel/pickers/picker_test_support.h"
 
 namespace {
@@ -107,11 +108,11 @@ TEST(LockPickerInventory, MissingOrEmptyInventoryGivesLoadingError) {
     if (kind == Inventory::WithoutRecordsKey) {
       ns::Result plist =
           ns::serializePropertyList(ns::Dictionary{{"Other", 1}}, ns::PlistFormat::Xml);
-      ASSERT_TRUE(ns::fs::writeAtomically(picker::kInventoryFile, *plist.value.data()));
+      ASSERT_TRUE(ns::fs::writeAtomically(store::path::kInventoryFile, *plist.value.data()));
     } else if (kind == Inventory::EmptyRecords) {
       writeInventory({});
     } else if (kind == Inventory::NotAPlist) {
-      ASSERT_TRUE(ns::fs::writeAtomically(picker::kInventoryFile, ns::Data{'x', 'y'}));
+      ASSERT_TRUE(ns::fs::writeAtomically(store::path::kInventoryFile, ns::Data{'x', 'y'}));
     }
     auto page = openLoadedPicker();
     EXPECT_EQ(page->waitHud, nullptr);

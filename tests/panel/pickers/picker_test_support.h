@@ -15,6 +15,7 @@
 #include "platform/uikit/alert_presenter.h"
 #include "platform/uikit/ui_button.h"
 #include "store/panel_settings_file.h"
+#include "store/paths.h"
 
 namespace picker_test {
 
@@ -52,7 +53,7 @@ inline void writeInventory(const ns::Array& records) {
   ns::Result plist =
       ns::serializePropertyList(ns::Dictionary{{"ApplicationData", records}}, ns::PlistFormat::Xml);
   ASSERT_TRUE(plist.ok()) << plist.error;
-  ASSERT_TRUE(ns::fs::writeAtomically(picker::kInventoryFile, *plist.value.data()));
+  ASSERT_TRUE(ns::fs::writeAtomically(store::path::kInventoryFile, *plist.value.data()));
 }
 
 inline void writeSettings(const ns::Dictionary& entries) {
