@@ -81,8 +81,16 @@ Converted fromNode(plist_t node, int depth) {
       Array array;
       std::uint32_t size = plist_array_get_size(node);
       array.reserve(size);
+      // Walked with an iterator: fetching item i by index walks the list
+      // from the start, which made large arrays quadratic.
+      plist_array_iter raw = nullptr;
+      plist_array_new_iter(node, &raw);
+      MallocPtr<void> iter(raw);
       for (std::uint32_t i = 0; i < size; ++i) {
-        Converted element = fromNode(plist_array_get_item(node, i), depth + 1);
+        plist_t item = nullptr;
+        plist_array_next_item(node, iter.get(), &item);
+        if (!item) break;
+        Converted element = fromNode(item, depth + 1);
         if (!element.error.empty()) return element;
         array.push_back(std::move(element.value));
       }
