@@ -45,6 +45,9 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_navigationControl
     "navigationController"};
 inline constexpr objc::Selector<void(bool)> sel_viewWillAppear{"viewWillAppear:"};
 inline constexpr objc::Selector<void(bool)> sel_viewWillDisappear{"viewWillDisappear:"};
+// Sent once the page has come on screen / has left it.
+inline constexpr objc::Selector<void(bool)> sel_viewDidAppear{"viewDidAppear:"};
+inline constexpr objc::Selector<void(bool)> sel_viewDidDisappear{"viewDidDisappear:"};
 inline constexpr objc::Selector<void(objc::id, bool, UICompletion)>
     sel_presentViewController_animated_completion{"presentViewController:animated:completion:"};
 inline constexpr objc::Selector<void(bool, UICompletion)>

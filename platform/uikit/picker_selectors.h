@@ -74,9 +74,6 @@ inline constexpr objc::Selector<void(float)> sel_setProgress{"setProgress:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_tintColor{"tintColor"};
 inline constexpr objc::Selector<void(objc::id)> sel_setTintColor{"setTintColor:"};
 
-// UIViewController: the page has left the screen.
-inline constexpr objc::Selector<void(bool)> sel_viewDidDisappear{"viewDidDisappear:"};
-
 // Values of the platform's enumerations.
 inline constexpr long UIActionSheetStyleDefault = 0;
 inline constexpr long UIActionSheetStyleBlackTranslucent = 1;

@@ -9,10 +9,13 @@ UIViewController* top(UINavigationController* nav) {
 }
 
 void push(UINavigationController* nav, UIViewController* page, bool animated) {
-  if (UIViewController* leaving = top(nav)) objc::send(leaving, sel_viewWillDisappear, animated);
+  objc::Ref<UIViewController> leaving(top(nav));
+  if (leaving) objc::send(leaving, sel_viewWillDisappear, animated);
   nav->stack.emplace_back(page);
   page->navigationController = nav;
   objc::send(page, sel_viewWillAppear, animated);
+  if (leaving) objc::send(leaving, sel_viewDidDisappear, animated);
+  objc::send(page, sel_viewDidAppear, animated);
 }
 
 objc::id Nav_initWithRootViewController(objc::id self, objc::SEL, objc::id root) {
@@ -30,18 +33,23 @@ void Nav_push(objc::id self, objc::SEL, objc::id page, bool animated) {
   push(asNav(self), controller, animated);
 }
 
-// Takes pages off the top until `keep` remain; the new top is told it appears.
+// Takes pages off the top until `keep` remain. Only the page on screen and
+// the one revealed are told; pages in between never were on screen.
 ns::Array popTo(UINavigationController* nav, std::size_t keep, bool animated) {
   ns::Array popped;
   if (nav->stack.size() <= keep) return popped;
-  objc::send(top(nav), sel_viewWillDisappear, animated);
+  objc::Ref<UIViewController> leaving(top(nav));
+  objc::send(leaving, sel_viewWillDisappear, animated);
   while (nav->stack.size() > keep) {
     objc::Ref<UIViewController> page = std::move(nav->stack.back());
     nav->stack.pop_back();
     page->navigationController = nullptr;
     popped.insert(popped.begin(), ns::Value(objc::Ref<objc::Object>(page)));
   }
-  objc::send(top(nav), sel_viewWillAppear, animated);
+  objc::Ref<UIViewController> revealed(top(nav));
+  objc::send(revealed, sel_viewWillAppear, animated);
+  objc::send(leaving, sel_viewDidDisappear, animated);
+  objc::send(revealed, sel_viewDidAppear, animated);
   return popped;
 }
 
@@ -71,6 +79,12 @@ void Nav_viewWillAppear(objc::id self, objc::SEL, bool animated) {
 void Nav_viewWillDisappear(objc::id self, objc::SEL, bool animated) {
   if (UIViewController* page = top(asNav(self))) objc::send(page, sel_viewWillDisappear, animated);
 }
+void Nav_viewDidAppear(objc::id self, objc::SEL, bool animated) {
+  if (UIViewController* page = top(asNav(self))) objc::send(page, sel_viewDidAppear, animated);
+}
+void Nav_viewDidDisappear(objc::id self, objc::SEL, bool animated) {
+  if (UIViewController* page = top(asNav(self))) objc::send(page, sel_viewDidDisappear, animated);
+}
 
 }  // namespace
 
@@ -85,6 +99,8 @@ objc::Class* UINavigationController::cls() {
         k->addMethod(sel_viewControllers, &Nav_viewControllers);
         k->addMethod(sel_viewWillAppear, &Nav_viewWillAppear);
         k->addMethod(sel_viewWillDisappear, &Nav_viewWillDisappear);
+        k->addMethod(sel_viewDidAppear, &Nav_viewDidAppear);
+        k->addMethod(sel_viewDidDisappear, &Nav_viewDidDisappear);
       });
   return c;
 }

@@ -1,7 +1,7 @@
 // UINavigationController: a stack of pages, the top one on screen. Pushing
-// and popping send the appearance messages to the pages that come and go;
-// viewWillAppear: sent to the navigation controller itself goes on to its top
-// page.
+// and popping send the appearance messages to the pages that come and go
+// (viewWill... before the change, viewDid... after it); an appearance message
+// sent to the navigation controller itself goes on to its top page.
 //
 //   auto nav = objc::make<UINavigationController>();
 //   objc::send(nav, sel_initWithRootViewController, list.get());

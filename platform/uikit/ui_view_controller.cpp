@@ -31,6 +31,8 @@ void Controller_setTitle(objc::id self, objc::SEL, std::string title) {
 }
 void Controller_viewWillAppear(objc::id, objc::SEL, bool) {}
 void Controller_viewWillDisappear(objc::id, objc::SEL, bool) {}
+void Controller_viewDidAppear(objc::id, objc::SEL, bool) {}
+void Controller_viewDidDisappear(objc::id, objc::SEL, bool) {}
 
 objc::Ref<objc::Object> Controller_presented(objc::id self, objc::SEL) {
   return asController(self)->presented;
@@ -49,6 +51,8 @@ void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
   presenter->presented = modal;
   modal->presenting = presenter;
   objc::send(modal, sel_viewWillAppear, animated);
+  objc::send(presenter, sel_viewDidDisappear, animated);
+  objc::send(modal, sel_viewDidAppear, animated);
   if (completion) completion();
 }
 
@@ -63,6 +67,8 @@ void Controller_dismiss(objc::id self, objc::SEL, bool animated, UICompletion co
   objc::send(modal, sel_viewWillDisappear, animated);
   modal->presenting = nullptr;
   objc::send(presenter, sel_viewWillAppear, animated);
+  objc::send(modal, sel_viewDidDisappear, animated);
+  objc::send(presenter, sel_viewDidAppear, animated);
   if (completion) completion();
 }
 
@@ -79,6 +85,8 @@ objc::Class* UIViewController::cls() {
         k->addMethod(sel_setTitle, &Controller_setTitle);
         k->addMethod(sel_viewWillAppear, &Controller_viewWillAppear);
         k->addMethod(sel_viewWillDisappear, &Controller_viewWillDisappear);
+        k->addMethod(sel_viewDidAppear, &Controller_viewDidAppear);
+        k->addMethod(sel_viewDidDisappear, &Controller_viewDidDisappear);
         k->addMethod(sel_presentedViewController, &Controller_presented);
         k->addMethod(sel_presentingViewController, &Controller_presenting);
         k->addMethod(sel_presentViewController_animated_completion, &Controller_present);

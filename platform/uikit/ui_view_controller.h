@@ -9,9 +9,11 @@
 //   objc::send(page, sel_dismissViewControllerAnimated_completion, true, UICompletion{});
 //
 // Appearance: a page about to come on screen is sent viewWillAppear:, one
-// about to leave viewWillDisappear:. Dismissing a modal page sends
-// viewWillAppear: to the page that presented it (a navigation controller
-// passes it on to its top page). Animations finish at once.
+// about to leave viewWillDisappear:; once the change is made (animations
+// finish at once) the one that came is sent viewDidAppear: and the one that
+// left viewDidDisappear:. Dismissing a modal page sends the appear messages
+// to the page that presented it (a navigation controller passes them on to
+// its top page).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_navigation_controller.h"
 #include "store/paths.h"
 #include "tests/panel/pickers/picker_test_support.h"
 
@@ -414,6 +415,30 @@ TEST(LockPickerLifecycle, LeavingThePageBreaksTheItemPageCycle) {
   touch(mail.get());               // does nothing
   EXPECT_EQ(UIActionSheet::visibleSheet(), nullptr);
   ns::NotificationCenter::defaultCenter().post("ReloadAppLockedOrNot", ns::Value("Mail"));
+}
+
+// Going back from the page, or to the root, lets it go: the navigation
+// controller tells it that it has left the screen.
+TEST(LockPickerLifecycle, PoppedFromNavigationThePageIsReleased) {
+  Device device;
+  writeInventory({app("Mail", "com.apple.mobilemail")});
+  for (bool toRoot : {false, true}) {
+    auto root = objc::make<UIViewController>();
+    auto nav = objc::make<UINavigationController>();
+    objc::send(nav, sel_initWithRootViewController, static_cast<objc::id>(root.get()));
+    objc::WeakPtr<VellgardAllAppsController> weak;
+    {
+      auto page = openLoadedPicker();
+      objc::send(nav, sel_pushViewController_animated, static_cast<objc::id>(page.get()), true);
+      weak = page.get();
+    }
+    ASSERT_NE(weak.get(), nullptr) << "the stack holds the page";
+    if (toRoot)
+      objc::send(nav, sel_popToRootViewControllerAnimated, false);
+    else
+      objc::send(nav, sel_popViewControllerAnimated, true);
+    EXPECT_EQ(weak.get(), nullptr) << (toRoot ? "to root" : "back");
+  }
 }
 
 }  // namespace

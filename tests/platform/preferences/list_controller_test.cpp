@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/log.h"
@@ -55,10 +57,13 @@ class DetailPage : public PSViewController {
   static objc::Class* cls();
 };
 void Detail_viewWillAppear(objc::id, objc::SEL, bool) { events().push_back("detail appears"); }
+void Detail_viewDidDisappear(objc::id, objc::SEL, bool) { events().push_back("detail left"); }
 objc::Class* DetailPage::cls() {
-  static objc::Class* c = objc::defineClass<DetailPage>(
-      "TestDetailPage", PSViewController::cls(),
-      [](objc::Class* k) { k->addMethod(sel_viewWillAppear, &Detail_viewWillAppear); });
+  static objc::Class* c =
+      objc::defineClass<DetailPage>("TestDetailPage", PSViewController::cls(), [](objc::Class* k) {
+        k->addMethod(sel_viewWillAppear, &Detail_viewWillAppear);
+        k->addMethod(sel_viewDidDisappear, &Detail_viewDidDisappear);
+      });
   return c;
 }
 class TestSetup : public PSSetupController {
@@ -221,6 +226,26 @@ TEST_F(ListControllerTest, AnAlertOnScreenTakesTheTouches) {
   EXPECT_TRUE(page->flag);
   alert->tapButton(0);
   EXPECT_TRUE(ps::user::tapRow("Help").done());
+}
+
+// A page opened from a link hears that it has left the screen, whichever way
+// Settings leaves it.
+TEST_F(ListControllerTest, APageOpenedFromALinkIsToldWhenItLeaves) {
+  auto app = objc::send(objc::getClass("UIApplication"), sel_sharedApplication);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"back button", [] { EXPECT_TRUE(ps::user::goBack().done()); }},
+      {"back to General", [&] { objc::send(app, sel_popToRootOfSettingsSelectGeneral, false); }}};
+  for (const auto& [way, leave] : ways) {
+    ASSERT_TRUE(ps::user::tapRow("More").done()) << way;
+    ASSERT_TRUE(objc::cast<DetailPage>(ps::user::frontPage())) << way;
+    events().clear();
+    leave();
+    EXPECT_EQ(events(), std::vector<std::string>{"detail left"}) << way;
+    EXPECT_FALSE(objc::cast<DetailPage>(ps::user::frontPage())) << way;
+    if (ps::user::frontPage() != page.get())
+      objc::send(ps::settingsRootController(), sel_pushViewController_animated,
+                 static_cast<objc::id>(page.get()), false);
+  }
 }
 
 TEST_F(ListControllerTest, SettingsGoesBackToGeneralAndForgetsItsPosition) {

@@ -28,6 +28,12 @@ void Traced_viewWillAppear(objc::id self, objc::SEL, bool) {
 void Traced_viewWillDisappear(objc::id self, objc::SEL, bool) {
   events().push_back(static_cast<TracedPage*>(self)->label + " leaves");
 }
+void Traced_viewDidAppear(objc::id self, objc::SEL, bool) {
+  events().push_back(static_cast<TracedPage*>(self)->label + " appeared");
+}
+void Traced_viewDidDisappear(objc::id self, objc::SEL, bool) {
+  events().push_back(static_cast<TracedPage*>(self)->label + " left");
+}
 void Traced_save(objc::id self, objc::SEL) {
   events().push_back(static_cast<TracedPage*>(self)->label + " save");
 }
@@ -43,6 +49,8 @@ objc::Class* TracedPage::cls() {
       objc::defineClass<TracedPage>("TestTracedPage", UIViewController::cls(), [](objc::Class* k) {
         k->addMethod(sel_viewWillAppear, &Traced_viewWillAppear);
         k->addMethod(sel_viewWillDisappear, &Traced_viewWillDisappear);
+        k->addMethod(sel_viewDidAppear, &Traced_viewDidAppear);
+        k->addMethod(sel_viewDidDisappear, &Traced_viewDidDisappear);
         k->addMethod(sel_save, &Traced_save);
         k->addMethod(sel_saveFrom, &Traced_saveFrom);
       });
@@ -73,8 +81,16 @@ TEST(NavigationController, PushAndPopTellPagesTheyComeAndGo) {
   objc::send(nav, sel_pushViewController_animated, static_cast<objc::id>(detail.get()), true);
   EXPECT_EQ(objc::send(nav, sel_topViewController).get(), detail.get());
   EXPECT_EQ(objc::send(detail, sel_navigationController).get(), nav.get());
-  EXPECT_EQ(events(), (std::vector<std::string>{"root leaves", "panel appears", "panel leaves",
-                                                "detail appears"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"root leaves", "panel appears", "root left",
+                                                "panel appeared", "panel leaves", "detail appears",
+                                                "panel left", "detail appeared"}));
+
+  events().clear();
+  objc::Ref<objc::Object> back = objc::send(nav, sel_popViewControllerAnimated, true);
+  EXPECT_EQ(back.get(), detail.get());
+  EXPECT_EQ(events(), (std::vector<std::string>{"detail leaves", "panel appears", "detail left",
+                                                "panel appeared"}));
+  objc::send(nav, sel_pushViewController_animated, static_cast<objc::id>(detail.get()), false);
 
   events().clear();
   ns::Array popped = objc::send(nav, sel_popToRootViewControllerAnimated, false);
@@ -82,7 +98,9 @@ TEST(NavigationController, PushAndPopTellPagesTheyComeAndGo) {
   EXPECT_EQ(popped[0].object(), panel.get());
   EXPECT_EQ(popped[1].object(), detail.get());
   EXPECT_EQ(objc::send(panel, sel_navigationController), nullptr);
-  EXPECT_EQ(events(), (std::vector<std::string>{"detail leaves", "root appears"}));
+  // The page in between was not on screen and hears nothing.
+  EXPECT_EQ(events(), (std::vector<std::string>{"detail leaves", "root appears", "detail left",
+                                                "root appeared"}));
 
   EXPECT_EQ(objc::send(nav, sel_popViewControllerAnimated, true), nullptr);  // the root stays
   EXPECT_EQ(objc::send(nav, sel_viewControllers).size(), 1u);
@@ -112,8 +130,9 @@ TEST(ViewController, DismissingAModalPageTellsThePresenterItAppears) {
   EXPECT_EQ(objc::send(nav, sel_presentedViewController), nullptr);
   EXPECT_EQ(objc::send(setup, sel_presentingViewController), nullptr);
   EXPECT_EQ(completions, 2);
-  EXPECT_EQ(events(), (std::vector<std::string>{"panel leaves", "setup appears", "setup leaves",
-                                                "panel appears"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"panel leaves", "setup appears", "panel left",
+                                                "setup appeared", "setup leaves", "panel appears",
+                                                "setup left", "panel appeared"}));
 }
 
 TEST(ViewController, TitleIsAlsoTheNavigationItemTitle) {
