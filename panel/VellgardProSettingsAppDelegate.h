@@ -33,6 +33,9 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   objc::Ref<UIAlertView> showPasswordSheet;  // the password, after the right safety word
   objc::Ref<UIAlertView> resetWarning;       // before the reset's password check
 
+  // Set while the password type switch is put back to the stored type.
+  bool restoringPasswordType = false;
+
   // Merges `entries` into the settings file; when the write fails, `page`
   // shows the save error (errorAlert:withTitle:) and false is returned.
   static bool saveOrTellUser(objc::Object* page, const ns::Dictionary& entries);
@@ -41,4 +44,8 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   static void addGateMethods(objc::Class* cls);
   // Answers a delegate alert of the gate's; false when the alert is not one.
   static bool answerGateAlert(VellgardProSettingsAppDelegate* page, UIAlertView* alert, long index);
+  // The password type switch, in its own file; the same for its alerts.
+  static void addPasswordTypeMethods(objc::Class* cls);
+  static bool answerPasswordTypeAlert(VellgardProSettingsAppDelegate* page, UIAlertView* alert,
+                                      long index);
 };

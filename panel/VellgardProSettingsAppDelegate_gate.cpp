@@ -1,18 +1,26 @@
-// The root page's password side: the gate that covers the panel, the
-// password check before sensitive actions, the password type and Touch ID.
-//
-// The gate itself (cover image, gate dialog, forgotten password, password
-// type change, fingerprint answers) is still to come: its methods below are
-// stubs that do nothing, so that start-up can already schedule them.
+// The root page's password side: the gate that covers the panel until the
+// password (or a fingerprint) is given, the password check before sensitive
+// actions, the forgotten-password paths and Touch ID. The password type
+// switch has its own file.
 #include <set>
 #include <string>
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
 #include "panel/panel_constants.h"
+#include "panel/toolkit/DLAVAlertView.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/foundation/run_loop.h"
 #include "platform/posix/sysctl.h"
 #include "platform/preferences/selectors.h"
+#include "platform/uikit/picker_selectors.h"
+#include "platform/uikit/ui_animation_block.h"
+#include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_image.h"
+#include "platform/uikit/ui_image_view.h"
+#include "platform/uikit/ui_screen.h"
 #include "store/keys.h"
+#include "store/signals.h"
 
 namespace {
 
@@ -21,28 +29,197 @@ using Self = VellgardProSettingsAppDelegate;
 
 Self* asSelf(objc::id self) { return static_cast<Self*>(self); }
 
+constexpr long kCoverTag = 424162;
+constexpr char kCoverImage[] =
+    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardProMainImage.png";
+constexpr char kBackImage[] =
+    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/BackImage.png";
+constexpr char kGatePlaceholder[] = "Please Enter Your Password:";
+
+bool storedFlag(const char* flagKey) { return Self::getObjectWithKey(flagKey, true).boolValue(); }
+
 long keyboardOfPasswordType() {
-  return Self::getObjectWithKey(key::kShowNumbers, true).boolValue() ? UIKeyboardTypeNumberPad
-                                                                     : UIKeyboardTypeDefault;
+  return storedFlag(key::kShowNumbers) ? UIKeyboardTypeNumberPad : UIKeyboardTypeDefault;
+}
+
+std::string storedText(const char* secretKey) {
+  return Self::getObjectWithKey(secretKey, false).description();
+}
+
+std::string fieldText(objc::Object* alert) {
+  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
+  return field ? objc::send(field, sel_text) : std::string();
 }
 
 // A typed text matches a stored secret when both read the same as "%@".
-bool matchesStored(UIAlertView* alert, const char* secretKey) {
+bool matchesStored(objc::Object* alert, const char* secretKey) {
+  return fieldText(alert) == storedText(secretKey);
+}
+
+// A system alert with a secure field, this page as its delegate.
+objc::Ref<UIAlertView> askForSecret(objc::id self, std::string title, std::string message,
+                                    std::vector<std::string> buttons, std::string placeholder,
+                                    long keyboard) {
+  objc::Ref<UIAlertView> alert = CustomPassAlertViewSettings::make(
+      std::move(title), std::move(message), self, std::move(buttons));
+  objc::send(alert, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
   auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
-  return ns::Value(objc::send(field, sel_text)).description() ==
-         Self::getObjectWithKey(secretKey, false).description();
+  objc::send(field, sel_setPlaceholder, std::move(placeholder));
+  objc::send(field, sel_setKeyboardType, keyboard);
+  return alert;
+}
+
+// performSelector:afterDelay: keeps the page alive until the message is sent.
+void sendLater(objc::id self, double delay, const objc::Selector<void()>& sel) {
+  objc::Ref<objc::Object> page(self);
+  ns::RunLoop::main().schedule(delay, [page, sel] { objc::send(page, sel); });
+}
+
+void dismissGate(Self* page) {
+  if (page->passwordSheet)
+    objc::send(page->passwordSheet, sel_dismissWithClickedButtonIndex_animated,
+               panel::kDismissWithoutAnswer, true);
+}
+
+// --- The gate
+
+void Panel_setupDefaultImage(objc::id self, objc::SEL) {
+  const CGRect app = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_applicationFrame);
+  auto cover = objc::make<UIImageView>();
+  objc::send(cover, sel_initWithFrame,
+             CGRect{0, app.origin.y + 40, app.size.width, app.size.height});
+  objc::send(
+      cover, sel_setImage,
+      objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(kCoverImage)).get());
+  objc::send(cover, sel_setTag, kCoverTag);
+  objc::send(objc::send(self, sel_view), sel_addSubview, static_cast<objc::id>(cover.get()));
+}
+
+void Panel_animateToRemoveDefault(objc::id self, objc::SEL) {
+  auto cover = objc::send(objc::send(self, sel_view), sel_viewWithTag, kCoverTag);
+  if (!cover) return;
+  const CGPoint centre = objc::send(cover, sel_center);
+  objc::send(UIView::cls(), sel_beginAnimations_context, std::string("ShrinkAndDisappearVGP"),
+             nullptr);
+  objc::send(UIView::cls(), sel_setAnimationDuration, 0.38);
+  objc::send(UIView::cls(), sel_setAnimationCurve, UIViewAnimationCurveEaseOut);
+  objc::send(cover, sel_setFrame, CGRect{centre.x, centre.y, 0, 0});
+  objc::send(cover, sel_setAlpha, 0.0);
+  objc::send(UIView::cls(), sel_commitAnimations);
+}
+
+// The gate's answer, by the button pressed (index 5 answers nothing).
+void answerGate(Self* page, objc::Object* gate, bool withEnterButton, long index) {
+  if (!withEnterButton) {
+    if (index == 0) objc::send(page, sel_forgotPass);
+    return;
+  }
+  if (index == 0) {
+    if (matchesStored(gate, key::kUniversalPassword))
+      objc::send(page, sel_animateToRemoveDefault);
+    else
+      objc::send(page, sel_showLockScreen);
+  } else if (index == 1) {
+    objc::send(page, sel_forgotPass);
+  }
+}
+
+void Panel_showLockScreen(objc::id self, objc::SEL) {
+  Self* page = asSelf(self);
+  if (storedFlag(key::kBioScanner)) ns::darwin::post(store::darwin::kBioActivate);
+
+  const bool withEnterButton = !storedFlag(key::kNoEnterButton);
+  auto gate = objc::make<DLAVAlertView>();
+  objc::send(gate, sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
+             std::string("Vellgard Pro"), std::string(), nullptr, std::string(),
+             withEnterButton ? std::vector<std::string>{"Enter", "Forgot Pass"}
+                             : std::vector<std::string>{"Forgot Password"});
+  objc::send(gate, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
+  auto field = objc::send(gate, sel_textFieldAtIndex, 0L);
+  objc::send(field, sel_setPlaceholder, std::string(kGatePlaceholder));
+  if (!withEnterButton) objc::send(field, sel_setDelegate, self);  // every edit is compared
+
+  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  objc::send(gate, sel_setMinContentWidth, screen.size.width - 50);
+
+  auto back = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeCustom);
+  objc::send(back, sel_setFrame, CGRect{5, 5, 45, 45});
+  objc::send(back, sel_setImage_forState,
+             objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(kBackImage)).get(),
+             UIControlStateNormal);
+  objc::send(back, sel_setShowsTouchWhenHighlighted, true);
+  objc::send(back, sel_addTarget_action_forControlEvents, self,
+             std::string(sel_popThisController.name), UIControlEventTouchUpInside);
+  objc::send(gate, sel_addSubview, back.get());
+  objc::send(field, sel_setKeyboardType, keyboardOfPasswordType());
+
+  page->passwordSheet = gate;
+  objc::WeakPtr<Self> weakPage(page);
+  objc::send(gate, sel_showWithCompletion,
+             DLAVAlertViewCompletion([weakPage, withEnterButton](objc::id alert, long index) {
+               if (objc::Ref<Self> owner = weakPage.lock())
+                 answerGate(owner.get(), alert, withEnterButton, index);
+             }));
+}
+
+// One-button gate: the text as it will be after this edit, compared at once.
+bool Panel_shouldChangeCharacters(objc::id self, objc::SEL, objc::id field, NSRange,
+                                  std::string replacement) {
+  if (objc::send(field, sel_text) + replacement == storedText(key::kUniversalPassword)) {
+    dismissGate(asSelf(self));
+    objc::send(self, sel_animateToRemoveDefault);
+  }
+  return true;
+}
+
+void Panel_forgotPass(objc::id self, objc::SEL) {
+  Self* page = asSelf(self);
+  page->forgotSheet =
+      askForSecret(self, "Enter Your Safety Word",
+                   "Please enter your safety word to view your password:", {"Enter", "Cancel"},
+                   "Enter Safety Word", UIKeyboardTypeDefault);
+  objc::send(page->forgotSheet, sel_show);
+}
+
+void Panel_showPassword(objc::id self, objc::SEL) {
+  Self* page = asSelf(self);
+  page->showPasswordSheet = CustomPassAlertViewSettings::make(
+      "Correct", "Your password is:" + storedText(key::kUniversalPassword), self, {"Dismiss"});
+  objc::send(page->showPasswordSheet, sel_show);
+}
+
+// The safety word asked at the gate: the right one shows the password, a
+// wrong one asks again, "Cancel" brings the gate back.
+void answerGateSafetyWord(Self* page, UIAlertView* alert, long index) {
+  if (index == 1) {
+    sendLater(page, 0.25, sel_showLockScreen);
+  } else if (index == 0) {
+    objc::send(page, matchesStored(alert, key::kSafetyWord) ? sel_showPassword : sel_forgotPass);
+  }
+}
+
+// The back button: Settings returns to its root list; the panel stays locked.
+void Panel_popThisController(objc::id self, objc::SEL) {
+  dismissGate(asSelf(self));
+  auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
+  objc::send(app, sel__clearSavedPositionURL);
+  objc::send(app, sel_popToRootOfSettingsSelectGeneral, false);
+}
+
+void Panel_bioFingerPrintSuccess(objc::id self, objc::SEL) {
+  Self* page = asSelf(self);
+  if (!page->passwordSheet || !objc::send(page->passwordSheet, sel_isVisible)) return;
+  dismissGate(page);
+  objc::send(self, sel_animateToRemoveDefault);
 }
 
 // --- Password check before sensitive actions
 
 void Panel_enterPassword(objc::id self, objc::SEL, long tag) {
   Self* page = asSelf(self);
-  page->enterPass = CustomPassAlertViewSettings::make(
-      "Enter Your Password", "Please enter your password to continue:", self, {"Enter", "Cancel"});
-  objc::send(page->enterPass, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
-  auto field = objc::send(page->enterPass, sel_textFieldAtIndex, 0L);
-  objc::send(field, sel_setPlaceholder, std::string("Enter Password"));
-  objc::send(field, sel_setKeyboardType, keyboardOfPasswordType());
+  page->enterPass = askForSecret(self, "Enter Your Password",
+                                 "Please enter your password to continue:", {"Enter", "Cancel"},
+                                 "Enter Password", keyboardOfPasswordType());
   objc::send(page->enterPass, sel_setTag, tag);
   objc::send(page->enterPass, sel_show);
 }
@@ -86,10 +263,23 @@ void Panel_pushNextController(objc::id self, objc::SEL, std::string name) {
   objc::send(self, sel_pushController_animate, next.get(), true);
 }
 
-// --- Password type
+// --- Forgotten password from the home page
 
-ns::Value Panel_getPasswordType(objc::id, objc::SEL, objc::id) {
-  return Self::getObjectWithKey(key::kShowNumbers, true);
+void Panel_forgotPassword(objc::id self, objc::SEL) {
+  Self* page = asSelf(self);
+  page->enterPassq = askForSecret(self, "Enter Your Safety Word",
+                                  "Please enter your safety word to continue:", {"Enter", "Cancel"},
+                                  "Enter Safety Word", UIKeyboardTypeDefault);
+  objc::send(page->enterPassq, sel_show);
+}
+
+void answerForgotPassword(Self* page, UIAlertView* alert) {
+  if (matchesStored(alert, key::kSafetyWord))
+    objc::send(page, sel_errorAlert_withTitle,
+               "Your password is: " + storedText(key::kUniversalPassword), std::string("Correct"));
+  else
+    objc::send(page, sel_errorAlert_withTitle, std::string("Your safety word is incorrect."),
+               std::string("Safety Word Error"));
 }
 
 // --- Touch ID
@@ -120,16 +310,32 @@ ns::Value Panel_getBioStatus(objc::id, objc::SEL, objc::id) {
   return Self::getObjectWithKey(key::kBioScanner, true);
 }
 
-// --- Stubs, until the gate lands
+// Switching on saves nothing: the fingerprint service answers first.
+void Panel_setBioStatus(objc::id self, objc::SEL, ns::Value value, objc::id) {
+  if (value.boolValue()) {
+    ns::darwin::post(store::darwin::kBioCheck);
+    return;
+  }
+  Self::saveOrTellUser(self, {{key::kBioScanner, false}});
+  ns::darwin::post(store::darwin::kUpdateAllSettings);
+}
 
-void Panel_setupDefaultImage(objc::id, objc::SEL) {}
-void Panel_showLockScreen(objc::id, objc::SEL) {}
-void Panel_forgotPassword(objc::id, objc::SEL) {}
-void Panel_setPasswordType(objc::id, objc::SEL, ns::Value, objc::id) {}
-void Panel_setBioStatus(objc::id, objc::SEL, ns::Value, objc::id) {}
-void Panel_bioCheckSuccess(objc::id, objc::SEL) {}
-void Panel_bioCheckFailed(objc::id, objc::SEL) {}
-void Panel_bioFingerPrintSuccess(objc::id, objc::SEL) {}
+void Panel_bioCheckSuccess(objc::id self, objc::SEL) {
+  Self::saveOrTellUser(self, {{key::kBioScanner, true}});
+  ns::darwin::post(store::darwin::kUpdateAllSettings);
+}
+
+void Panel_bioCheckFailed(objc::id self, objc::SEL) {
+  auto bioSwitch = objc::send(self, sel_specifierForID, std::string(panel::kBioSwitchID));
+  if (bioSwitch) {
+    objc::send(self, sel_setPreferenceValue_specifier, ns::Value(false), bioSwitch.get());
+    objc::send(self, sel_reloadSpecifier, bioSwitch.get());
+  }
+  objc::send(CustomPassAlertViewSettings::make(
+                 "Error", "You must setup Touch ID first before you can use it for Vellgard Pro",
+                 nullptr, {"Okay"}),
+             sel_show);
+}
 
 }  // namespace
 
@@ -137,27 +343,39 @@ bool VellgardProSettingsAppDelegate::answerGateAlert(VellgardProSettingsAppDeleg
                                                      UIAlertView* alert, long index) {
   if (alert == page->enterPass.get()) {
     if (index == 0) answerPasswordCheck(page, alert);
-    return true;
+  } else if (alert == page->enterPassq.get()) {
+    if (index == 0) answerForgotPassword(page, alert);
+  } else if (alert == page->forgotSheet.get()) {
+    answerGateSafetyWord(page, alert, index);
+  } else if (alert == page->showPasswordSheet.get()) {
+    objc::send(page, sel_showLockScreen);
+  } else {
+    return answerPasswordTypeAlert(page, alert, index);
   }
-  return false;
+  return true;
 }
 
 void VellgardProSettingsAppDelegate::addGateMethods(objc::Class* k) {
+  k->addMethod(sel_setupDefaultImage, &Panel_setupDefaultImage);
+  k->addMethod(sel_animateToRemoveDefault, &Panel_animateToRemoveDefault);
+  k->addMethod(sel_showLockScreen, &Panel_showLockScreen);
+  k->addMethod(sel_textField_shouldChangeCharactersInRange_replacementString,
+               &Panel_shouldChangeCharacters);
+  k->addMethod(sel_forgotPass, &Panel_forgotPass);
+  k->addMethod(sel_showPassword, &Panel_showPassword);
+  k->addMethod(sel_popThisController, &Panel_popThisController);
+  k->addMethod(sel_bioFingerPrintSuccess, &Panel_bioFingerPrintSuccess);
   k->addMethod(sel_enterPassword, &Panel_enterPassword);
   k->addMethod(sel_changePassword, &Panel_changePassword);
   k->addMethod(sel_changeSafetyWord, &Panel_changeSafetyWord);
   k->addMethod(sel_pushNextController, &Panel_pushNextController);
-  k->addMethod(sel_getPasswordType, &Panel_getPasswordType);
+  k->addMethod(sel_forgotPassword, &Panel_forgotPassword);
   k->addMethod(sel_getPlatform, &Panel_getPlatform);
   k->addMethod(sel_isBioAvailable, &Panel_isBioAvailable);
   k->addMethod(sel_saveAndRemoveBioCell, &Panel_saveAndRemoveBioCell);
   k->addMethod(sel_getBioStatus, &Panel_getBioStatus);
-  k->addMethod(sel_setupDefaultImage, &Panel_setupDefaultImage);
-  k->addMethod(sel_showLockScreen, &Panel_showLockScreen);
-  k->addMethod(sel_forgotPassword, &Panel_forgotPassword);
-  k->addMethod(sel_setPasswordType_specifier, &Panel_setPasswordType);
   k->addMethod(sel_setBioStatus_specifier, &Panel_setBioStatus);
   k->addMethod(sel_bioCheckSuccess, &Panel_bioCheckSuccess);
   k->addMethod(sel_bioCheckFailed, &Panel_bioCheckFailed);
-  k->addMethod(sel_bioFingerPrintSuccess, &Panel_bioFingerPrintSuccess);
+  addPasswordTypeMethods(k);
 }

@@ -44,6 +44,15 @@ inline constexpr objc::Selector<std::string()> sel_getPlatform{"getPlatform"};
 inline constexpr objc::Selector<void()> sel_bioCheckSuccess{"bioCheckSuccess"};
 inline constexpr objc::Selector<void()> sel_bioCheckFailed{"bioCheckFailed"};
 inline constexpr objc::Selector<void()> sel_bioFingerPrintSuccess{"bioFingerPrintSuccess"};
+inline constexpr objc::Selector<void()> sel_animateToRemoveDefault{"animateToRemoveDefault"};
+inline constexpr objc::Selector<void()> sel_forgotPass{"forgotPass"};
+inline constexpr objc::Selector<void()> sel_showPassword{"showPassword"};
+inline constexpr objc::Selector<void()> sel_popThisController{"popThisController"};
+inline constexpr objc::Selector<void()> sel_showChangePasswordType{"showChangePasswordType"};
+inline constexpr objc::Selector<void()> sel_changePasswordToOpposite{"changePasswordToOpposite"};
+inline constexpr objc::Selector<void()> sel_setPreferenceBack{"setPreferenceBack"};
+inline constexpr objc::Selector<void(std::string)> sel_deleteOldPasswordAddNew{
+    "deleteOldPasswordAddNew:"};
 
 // PasswordSettingsView (the password and safety-word pages).
 inline constexpr objc::Selector<objc::id(CGSize, std::string)> sel_initForContentSize_andName{

@@ -96,6 +96,13 @@ void Presenter_backdropTapped(objc::id self, objc::SEL, objc::id) {
   if (top && top->visible) top->cancelFromBackdrop();
 }
 
+ns::Array Presenter_alertViews(objc::id self, objc::SEL) {
+  ns::Array stack;
+  for (const auto& alert : asPresenter(self)->alertViews)
+    stack.emplace_back(objc::Ref<objc::Object>(alert.get()));
+  return stack;
+}
+
 objc::Ref<objc::Object> Presenter_sharedController(objc::id, objc::SEL) {
   return objc::Ref<objc::Object>(DLAVAlertViewController::shared());
 }
@@ -198,6 +205,7 @@ objc::Class* DLAVAlertViewController::cls() {
         k->addMethod(sel_addAlertView, &Presenter_addAlertView);
         k->addMethod(sel_removeAlertView, &Presenter_removeAlertView);
         k->addMethod(sel_backdropTapped, &Presenter_backdropTapped);
+        k->addMethod(sel_alertViews, &Presenter_alertViews);
       });
   return c;
 }

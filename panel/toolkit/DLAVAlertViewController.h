@@ -23,6 +23,7 @@
 
 #include <vector>
 
+#include "platform/foundation/value.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_view_controller.h"
 #include "platform/uikit/ui_window.h"
@@ -34,6 +35,8 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedController{
 inline constexpr objc::Selector<void(objc::id)> sel_addAlertView{"addAlertView:"};
 inline constexpr objc::Selector<void(objc::id)> sel_removeAlertView{"removeAlertView:"};
 inline constexpr objc::Selector<void(objc::id)> sel_backdropTapped{"backdropTapped:"};
+// The stack, bottom to top, for those that know the presenter only by name.
+inline constexpr objc::Selector<ns::Array()> sel_alertViews{"alertViews"};
 
 class DLAVAlertViewController : public UIViewController {
  public:
