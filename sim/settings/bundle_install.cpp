@@ -11,11 +11,22 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
+#ifdef VGP_PICKER_RESOURCES
+// The application pickers' artwork, shared by the panels.
+stdfs::path pickerFile(const char* name) { return stdfs::path(VGP_PICKER_RESOURCES) / name; }
+#endif
+
 const std::vector<PreferenceBundleInstall>& builtBundles() {
   static const std::vector<PreferenceBundleInstall> bundles = {
 #ifdef VGP_PHONE_PANEL_EXECUTABLE
-      {"VellgardProSettings8", VGP_PHONE_PANEL_EXECUTABLE, VGP_PHONE_PANEL_RESOURCES,
-       VGP_PHONE_PANEL_ENTRY},
+      {"VellgardProSettings8",
+       VGP_PHONE_PANEL_EXECUTABLE,
+       VGP_PHONE_PANEL_RESOURCES,
+       VGP_PHONE_PANEL_ENTRY,
+       {pickerFile("VellgardLock2.png"), pickerFile("VellgardPassword.png"),
+        pickerFile("VellgardWarning.png"), pickerFile("FolderBackground.png")},
+       {{pickerFile("SavedWallpaperDefault.png"),
+         "/Library/Application Support/VellgardPro/SavedWallpaperDefault.png"}}},
 #endif
   };
   return bundles;
@@ -40,8 +51,11 @@ void installPreferenceBundle(const PreferenceBundleInstall& bundle) {
     if (file.is_regular_file(ec))
       copyInto(file.path(), folder + "/" + file.path().filename().string());
   if (ec) throw SimError("cannot read the resources " + bundle.resources.string());
+  for (const stdfs::path& image : bundle.images)
+    copyInto(image, folder + "/" + image.filename().string());
   copyInto(bundle.builtFile, folder + "/" + bundle.name);
   copyInto(bundle.settingsEntry, "/Library/PreferenceLoader/Preferences/" + bundle.name + ".plist");
+  for (const auto& file : bundle.deviceFiles) copyInto(file.from, file.devicePath);
 }
 
 void installPreferenceBundles() {

@@ -1,11 +1,15 @@
 # The Settings application in the simulator: its host role, the preference
 # bundles installed into every device, and the scenario commands that drive
 # Settings and inspect the settings file.
-target_sources(vgp-host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings_role.cpp)
+target_sources(vgp-host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings_role.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picker_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/themed_alert_host.cpp)
 
 target_sources(vellgard-sim PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bundle_install.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gate_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picker_commands.cpp
   ${PROJECT_SOURCE_DIR}/tools/settings_inspector/json.cpp)
 target_link_libraries(vellgard-sim PRIVATE store)
 if(TARGET VellgardProSettings8)
@@ -13,5 +17,6 @@ if(TARGET VellgardProSettings8)
   target_compile_definitions(vellgard-sim PRIVATE
     VGP_PHONE_PANEL_EXECUTABLE="$<TARGET_FILE:VellgardProSettings8>"
     VGP_PHONE_PANEL_RESOURCES="${PROJECT_SOURCE_DIR}/resources/VellgardProSettings8.bundle"
-    VGP_PHONE_PANEL_ENTRY="${PROJECT_SOURCE_DIR}/resources/PreferenceLoader/VellgardProSettings8.plist")
+    VGP_PHONE_PANEL_ENTRY="${PROJECT_SOURCE_DIR}/resources/PreferenceLoader/VellgardProSettings8.plist"
+    VGP_PICKER_RESOURCES="${PROJECT_SOURCE_DIR}/resources/picker")
 endif()

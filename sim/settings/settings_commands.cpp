@@ -179,7 +179,7 @@ void deviceFile(Simulator& device, const CommandLine& line) {
 }
 
 void deviceIdentity(Simulator& device, const CommandLine& line) {
-  const std::string& key = choiceArg(line, 0, {"model", "name", "version", "machine"});
+  const std::string& key = choiceArg(line, 0, {"model", "name", "version", "machine", "screen"});
   const std::string value = line.textAfterArgs(1);
   ns::Value current;
   if (auto bytes = ns::fs::readFile(device::kIdentityFile))
@@ -189,6 +189,15 @@ void deviceIdentity(Simulator& device, const CommandLine& line) {
   if (key == "name") identity.name = value;
   if (key == "version") identity.systemVersion = value;
   if (key == "machine") identity.machine = value;
+  if (key == "screen") {  // WIDTHxHEIGHT in points
+    double width = 0, height = 0;
+    char by = 0;
+    if (std::sscanf(value.c_str(), "%lf%c%lf", &width, &by, &height) != 3 || by != 'x' ||
+        width <= 0 || height <= 0)
+      throw UsageError("device-identity screen WIDTHxHEIGHT, e.g. 320x568");
+    identity.screenWidth = width;
+    identity.screenHeight = height;
+  }
   ns::Result bytes =
       ns::serializePropertyList(ns::Value(device::toPropertyList(identity)), ns::PlistFormat::Xml);
   if (!bytes.ok() || !ns::fs::writeAtomically(device::kIdentityFile, *bytes.value.data()))
@@ -247,9 +256,10 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"device-file", "device-file create|remove PATH",
                       "creates an empty device file, or removes a file or folder", 2, 2, false,
                       &deviceFile}),
-    CommandRegistrar({"device-identity", "device-identity model|name|version|machine VALUE",
-                      "sets what the device reports (UIDevice, hw.machine)", 2, kAnyCount, false,
-                      &deviceIdentity}),
+    CommandRegistrar({"device-identity", "device-identity model|name|version|machine|screen VALUE",
+                      "sets what the device reports (UIDevice, hw.machine, the screen's "
+                      "WIDTHxHEIGHT in points)",
+                      2, kAnyCount, false, &deviceIdentity}),
     CommandRegistrar({"uninstall-module", "uninstall-module NAME",
                       "removes an installed module and its filter from the device", 1, 1, false,
                       &uninstallModule}),

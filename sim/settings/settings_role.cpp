@@ -9,6 +9,8 @@
 #include "platform/preferences/user_actions.h"
 #include "platform/uikit/ui_application_events.h"
 #include "sim/host/role.h"
+#include "sim/settings/picker_view.h"
+#include "sim/settings/themed_alert_screen.h"
 
 namespace {
 
@@ -95,9 +97,24 @@ Reply foreground(const Request&) {
   return {{"Settings is in front"}};
 }
 
+Reply tapItem(const Request& r) {
+  if (r.args.empty()) return usage("tap-item NAME");
+  const std::string name = joined(r.args);
+  return outcome(sim::settings::tapGridItem(name), "touched " + name);
+}
+
+Reply sheet(const Request& r) {
+  if (r.args.empty()) return usage("sheet BUTTON");
+  const std::string title = joined(r.args);
+  return outcome(sim::settings::tapSheetButton(title), "pressed " + title + " on the sheet");
+}
+
 void describe(std::vector<std::string>& lines) {
   lines.push_back("application com.apple.Preferences (Settings)");
   for (std::string& line : ps::describeSettingsScreen()) lines.push_back(std::move(line));
+  sim::settings::describePanelCover(lines);
+  sim::settings::describeThemedAlerts(lines);
+  sim::settings::describeGridPage(lines);
 }
 
 const sim::host::RoleRegistrar kSettings{{
@@ -116,6 +133,9 @@ const sim::host::RoleRegistrar kSettings{{
             {"delete", "delete", "deletes one character of the alert's field", &deleteKey},
             {"home", "home", "sends Settings to the background (the Home button)", &home},
             {"foreground", "foreground", "brings Settings back to the front", &foreground},
+            {"tap-item", "tap-item NAME", "touches the item with this name in the page's grid",
+             &tapItem},
+            {"sheet", "sheet BUTTON", "presses the action sheet's button with this title", &sheet},
         },
     .describeScreen = &describe,
 }};

@@ -12,6 +12,7 @@ const std::vector<ModuleInstall>& installList() {
   static const std::vector<ModuleInstall> list = {
       {"springboard/libVellgardProiPad.so", "VellgardProiPad", {"com.apple.springboard"}},
       {"sim/Rostrix.so", "Rostrix", {"com.apple.springboard"}},
+      {"sim/FingerprintService.so", "FingerprintService", {"com.apple.springboard"}},
   };
   return list;
 }
