@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel/selectors.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/property_list.h"
@@ -124,8 +125,10 @@ std::string Page_navigationTitle(objc::id, objc::SEL) { return kTitle; }
 
 void Page_startRunningTable(objc::id self, objc::SEL) {
   objc::send(self, sel_waitingToLoadApps);
-  // The panel delegate's delayLoad: ask the inventory to refresh.
-  ns::darwin::post(store::darwin::kInventoryReload);
+  // The panel's root page asks the inventory to refresh; it is reached by
+  // name, as the pickers do not link the panel itself.
+  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
+    objc::send(panel, sel_delayLoad);
 }
 
 void Page_waitingToLoadApps(objc::id self, objc::SEL) {

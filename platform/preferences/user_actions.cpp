@@ -3,20 +3,17 @@
 #include "platform/preferences/ps_editable_table_cell.h"
 #include "platform/preferences/settings_application.h"
 #include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/ui_action_sheet.h"
 #include "platform/uikit/ui_alert_view.h"
+#include "platform/uikit/ui_application.h"
 
 namespace ps::user {
 namespace {
 
-Outcome blockedByAlert() {
-  UIAlertView* alert = ui::AlertPresenter::shared().visibleAlert();
-  if (!alert) return Outcome::ok();
-  return Outcome::refused("the alert \"" + alert->title + "\" is on screen");
-}
-
 // The front page as a list, or the reason a row cannot be reached.
 Outcome frontRow(const std::string& idOrLabel, PSListController*& list, PSSpecifier*& row) {
-  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  if (Outcome blocked = blockedByDialog(); !blocked.done()) return blocked;
   list = objc::cast<PSListController>(frontPage());
   if (!list) return Outcome::refused("the page on screen has no rows");
   row = findRow(idOrLabel);
@@ -37,6 +34,20 @@ std::vector<std::string> keystrokes(const std::string& text) {
 }
 
 }  // namespace
+
+Outcome blockedByDialog() {
+  if (const UIAlertView* alert = ui::AlertPresenter::shared().visibleAlert())
+    return Outcome::refused("the alert \"" + alert->title + "\" is on screen");
+  if (const UIActionSheet* sheet = UIActionSheet::visibleSheet())
+    return Outcome::refused("the sheet \"" + sheet->title + "\" is on screen");
+  // An application's own dialogs come up in a window above the page's.
+  auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
+  for (const ns::Value& window : objc::send(app, sel_windows))
+    if (objc::send(window.object(), sel_windowLevel) > UIWindowLevelNormal &&
+        !objc::send(window.object(), sel_isHidden))
+      return Outcome::refused("a dialog covers the page");
+  return Outcome::ok();
+}
 
 UIViewController* frontPage() {
   UIViewController* page = settingsRootController();
@@ -102,7 +113,7 @@ Outcome fillText(const std::string& idOrLabel, const std::string& text) {
 }
 
 Outcome pressBarButton(const std::string& title) {
-  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  if (Outcome blocked = blockedByDialog(); !blocked.done()) return blocked;
   UIViewController* page = frontPage();
   if (!page) return Outcome::refused("Settings is not running");
   objc::Ref<UINavigationItem> item = page->navigationItem;
@@ -116,7 +127,7 @@ Outcome pressBarButton(const std::string& title) {
 }
 
 Outcome goBack() {
-  if (Outcome blocked = blockedByAlert(); !blocked.done()) return blocked;
+  if (Outcome blocked = blockedByDialog(); !blocked.done()) return blocked;
   UIViewController* page = frontPage();
   objc::Ref<UIViewController> nav = page ? page->navigationController.lock() : nullptr;
   auto* stack = objc::cast<UINavigationController>(nav.get());

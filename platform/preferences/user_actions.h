@@ -1,8 +1,9 @@
 // What a person does in the Settings application: tap a row of the page on
 // screen (open a panel, a link, a button, a text row), slide a switch, type
 // into a text row, press a navigation-bar button or the back button. Rows are
-// named by specifier identifier or by label. While an alert is on screen,
-// touches land on the alert and these actions are refused.
+// named by specifier identifier or by label. While a dialog (an alert, an
+// action sheet, an application's own dialog window) is on screen, touches
+// land on it and these actions are refused.
 //
 //   ps::user::tapRow("Vellgard Pro");               // opens the panel from the root list
 //   ps::user::fillText("PasswordID", "1234");        // replaces the text, key by key
@@ -25,6 +26,9 @@ using ui::user::Outcome;
 UIViewController* frontPage();
 // The row of the front page with this identifier, else this label.
 PSSpecifier* findRow(const std::string& idOrLabel);
+
+// Why touches cannot reach the page now, or ok.
+Outcome blockedByDialog();
 
 Outcome tapRow(const std::string& idOrLabel);
 Outcome setSwitch(const std::string& idOrLabel, bool on);

@@ -6,9 +6,7 @@
 
 #include "platform/foundation/value.h"
 #include "platform/preferences/user_actions.h"
-#include "platform/uikit/alert_presenter.h"
 #include "platform/uikit/ui_action_sheet.h"
-#include "platform/uikit/ui_alert_view.h"
 #include "platform/uikit/ui_bar_button_item.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
@@ -131,15 +129,6 @@ void describeSheet(std::vector<std::string>& lines) {
   lines.push_back(line);
 }
 
-// Alerts and sheets are modal: touches land on them.
-Outcome blockedByDialog() {
-  if (const UIAlertView* alert = ui::AlertPresenter::shared().visibleAlert())
-    return Outcome::refused("the alert \"" + alert->title + "\" is on screen");
-  if (const UIActionSheet* sheet = UIActionSheet::visibleSheet())
-    return Outcome::refused("the sheet \"" + sheet->title + "\" is on screen");
-  return Outcome::ok();
-}
-
 }  // namespace
 
 void describeGridPage(std::vector<std::string>& lines) {
@@ -164,7 +153,7 @@ void describeGridPage(std::vector<std::string>& lines) {
 }
 
 Outcome tapGridItem(const std::string& name) {
-  if (Outcome blocked = blockedByDialog(); !blocked.done()) return blocked;
+  if (Outcome blocked = ps::user::blockedByDialog(); !blocked.done()) return blocked;
   UIScrollView* scroll = grid();
   if (!scroll) return Outcome::refused("the page on screen has no grid");
   std::vector<UIView*> shown = items(scroll);

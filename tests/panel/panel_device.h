@@ -2,7 +2,8 @@
 // the panel's bundle installed as a package would leave it (the built
 // executable, its page definitions and images, its Settings entry), the
 // inventory component's presence file, the Settings application booted, and
-// the virtual clock. `openPanel` taps the panel's entry as a person would.
+// the virtual clock. `openPanel` taps the panel's entry as a person would;
+// `passGate` types the password into the panel's gate as its owner would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "panel/toolkit/DLAVAlertViewController.h"
 #include "platform/device/device_identity.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/process_info.h"
@@ -19,6 +21,7 @@
 #include "platform/preferences/user_actions.h"
 #include "platform/uikit/alert_presenter.h"
 #include "platform/uikit/ui_alert_view.h"
+#include "platform/uikit/ui_text_field.h"
 #include "store/keys.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
@@ -32,6 +35,33 @@ inline constexpr char kInventoryComponent[] =
 
 inline UIViewController* frontPage() { return ps::user::frontPage(); }
 inline void advance(double seconds) { ns::RunLoop::main().advance(seconds); }
+
+// The panel's themed alerts on their presenter's stack, bottom to top. The
+// presenter lives in the loaded bundle, so it is reached by name.
+inline ns::Array gateStack() {
+  objc::Class* presenter = objc::getClass("DLAVAlertViewController");
+  if (!presenter) return {};
+  return objc::send(objc::send(presenter, sel_sharedController), sel_alertViews);
+}
+inline objc::Object* gate() {
+  ns::Array stack = gateStack();
+  return stack.empty() ? nullptr : stack.back().object();
+}
+inline bool gateUp() { return gate() && objc::send(gate(), sel_isVisible); }
+inline UITextField* gateField() {
+  return objc::cast<UITextField>(objc::send(gate(), sel_textFieldAtIndex, 0L).get());
+}
+
+// Types the password into the gate (shown 0.2 s after the panel opens, on
+// screen once its show animation ends), then waits until the gate and its
+// backdrop have gone.
+inline void passGate(const std::string& password) {
+  advance(0.5);
+  ASSERT_TRUE(gateUp());
+  for (char key : password) objc::send(gateField(), sel_insertText, std::string(1, key));
+  advance(1.0);
+  ASSERT_FALSE(gateUp());
+}
 
 inline ns::Dictionary settings() {
   return store::SettingsFile(store::path::kSettingsFile).read().settings;

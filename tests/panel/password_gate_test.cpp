@@ -39,20 +39,6 @@ ns::Dictionary setUp(ns::Dictionary extra = {}) {
   return values;
 }
 
-// The themed alerts on the presenter's stack, bottom to top.
-ns::Array gateStack() {
-  objc::Class* presenter = objc::getClass("DLAVAlertViewController");
-  if (!presenter) return {};
-  return objc::send(objc::send(presenter, sel_sharedController), sel_alertViews);
-}
-objc::Object* gate() {
-  ns::Array stack = gateStack();
-  return stack.empty() ? nullptr : stack.back().object();
-}
-bool gateUp() { return gate() && objc::send(gate(), sel_isVisible); }
-UITextField* gateField() {
-  return objc::cast<UITextField>(objc::send(gate(), sel_textFieldAtIndex, 0L).get());
-}
 std::vector<std::string> gateButtons() {
   std::vector<std::string> titles;
   for (long i = 0; i < objc::send(gate(), sel_numberOfButtons); ++i)

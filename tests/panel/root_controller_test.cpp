@@ -268,7 +268,7 @@ TEST_F(RootPageTest, SwitchesWriteTheirKeysAndTheMarker) {
   seed(setUp());
   ASSERT_TRUE(ns::fs::createEmptyFile(store::path::kEnableMarker));
   openPanel();
-  advance(0.3);
+  passGate("1234");
   struct Case {
     const char* row;
     const char* key;  // none: the enable marker
@@ -300,7 +300,7 @@ TEST_F(RootPageTest, SwitchesWriteTheirKeysAndTheMarker) {
 TEST_F(RootPageTest, AFailedWriteTellsTheUserInsteadOfPretending) {
   seed(setUp());
   openPanel();
-  advance(0.3);
+  passGate("1234");
   // A folder where the settings file belongs: every write fails.
   ns::fs::removeItem(store::path::kSettingsFile);
   ASSERT_TRUE(ns::fs::createDirectories(store::path::kSettingsFile));
@@ -314,7 +314,7 @@ TEST_F(RootPageTest, ResetAsksTwiceThenClearsEverythingAndRestartsTheInterface) 
   ASSERT_TRUE(ns::fs::createEmptyFile(store::path::kEnableMarker));
   ASSERT_TRUE(ns::fs::createDirectories("/var/mobile/Library/Rostrix/Icons"));
   openPanel();
-  advance(0.3);
+  passGate("1234");
 
   ASSERT_TRUE(ps::user::pressBarButton("Reset").done());
   EXPECT_EQ(visibleAlert()->title, "Warning");
@@ -356,7 +356,7 @@ void hearDarwin(void*, const std::string& name) { heard().push_back(name); }
 TEST_F(RootPageTest, LeavingSettingsBroadcastsClosesDialogsAndPopsThePanel) {
   seed(setUp());
   openPanel();
-  advance(0.3);
+  passGate("1234");
   ns::darwin::addObserver(nullptr, &hearDarwin, store::darwin::kUpdateAllSettings);
   ps::setSavedPositionURL("prefs:root=VellgardProSettings8");
   ASSERT_TRUE(ps::user::pressBarButton("Reset").done());
@@ -412,7 +412,7 @@ TEST_F(RootPageTest, FingerprintAnswersAreRelayedInProcess) {
 TEST_F(RootPageTest, InventorySignalsReachOnlyAPickerOnTop) {
   seed(setUp());
   openPanel();
-  advance(0.3);
+  passGate("1234");
   const std::vector<const char*> signals = {store::darwin::kInventoryProgress,
                                             store::darwin::kInventoryLoaded};
   EXPECT_TRUE(relayedFrom(signals).empty());  // the panel's own page is on top
