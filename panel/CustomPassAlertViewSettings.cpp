@@ -8,6 +8,17 @@ objc::Ref<CustomPassAlertViewSettings> CustomPassAlertViewSettings::make(
   return alert;
 }
 
+objc::Ref<CustomPassAlertViewSettings> CustomPassAlertViewSettings::makeSecretQuestion(
+    std::string title, std::string message, objc::id delegate, std::vector<std::string> buttons,
+    std::string placeholder, long keyboardType) {
+  auto alert = make(std::move(title), std::move(message), delegate, std::move(buttons));
+  objc::send(alert, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
+  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
+  objc::send(field, sel_setPlaceholder, std::move(placeholder));
+  objc::send(field, sel_setKeyboardType, keyboardType);
+  return alert;
+}
+
 objc::Class* CustomPassAlertViewSettings::cls() {
   static objc::Class* c = objc::defineClass<CustomPassAlertViewSettings>(
       "CustomPassAlertViewSettings", UIAlertView::cls());

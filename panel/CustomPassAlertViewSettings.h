@@ -20,4 +20,8 @@ class CustomPassAlertViewSettings : public UIAlertView {
   static objc::Ref<CustomPassAlertViewSettings> make(std::string title, std::string message,
                                                      objc::id delegate,
                                                      std::vector<std::string> buttons);
+  // The same with one secure text field: a password or safety word question.
+  static objc::Ref<CustomPassAlertViewSettings> makeSecretQuestion(
+      std::string title, std::string message, objc::id delegate, std::vector<std::string> buttons,
+      std::string placeholder, long keyboardType);
 };

@@ -56,19 +56,6 @@ bool matchesStored(objc::Object* alert, const char* secretKey) {
   return fieldText(alert) == storedText(secretKey);
 }
 
-// A system alert with a secure field, this page as its delegate.
-objc::Ref<UIAlertView> askForSecret(objc::id self, std::string title, std::string message,
-                                    std::vector<std::string> buttons, std::string placeholder,
-                                    long keyboard) {
-  objc::Ref<UIAlertView> alert = CustomPassAlertViewSettings::make(
-      std::move(title), std::move(message), self, std::move(buttons));
-  objc::send(alert, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
-  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
-  objc::send(field, sel_setPlaceholder, std::move(placeholder));
-  objc::send(field, sel_setKeyboardType, keyboard);
-  return alert;
-}
-
 // performSelector:afterDelay: keeps the page alive until the message is sent.
 void sendLater(objc::id self, double delay, const objc::Selector<void()>& sel) {
   objc::Ref<objc::Object> page(self);
@@ -174,10 +161,9 @@ bool Panel_shouldChangeCharacters(objc::id self, objc::SEL, objc::id field, NSRa
 
 void Panel_forgotPass(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
-  page->forgotSheet =
-      askForSecret(self, "Enter Your Safety Word",
-                   "Please enter your safety word to view your password:", {"Enter", "Cancel"},
-                   "Enter Safety Word", UIKeyboardTypeDefault);
+  page->forgotSheet = CustomPassAlertViewSettings::makeSecretQuestion(
+      "Enter Your Safety Word", "Please enter your safety word to view your password:", self,
+      {"Enter", "Cancel"}, "Enter Safety Word", UIKeyboardTypeDefault);
   objc::send(page->forgotSheet, sel_show);
 }
 
@@ -217,9 +203,9 @@ void Panel_bioFingerPrintSuccess(objc::id self, objc::SEL) {
 
 void Panel_enterPassword(objc::id self, objc::SEL, long tag) {
   Self* page = asSelf(self);
-  page->enterPass = askForSecret(self, "Enter Your Password",
-                                 "Please enter your password to continue:", {"Enter", "Cancel"},
-                                 "Enter Password", keyboardOfPasswordType());
+  page->enterPass = CustomPassAlertViewSettings::makeSecretQuestion(
+      "Enter Your Password", "Please enter your password to continue:", self, {"Enter", "Cancel"},
+      "Enter Password", keyboardOfPasswordType());
   objc::send(page->enterPass, sel_setTag, tag);
   objc::send(page->enterPass, sel_show);
 }
@@ -267,9 +253,9 @@ void Panel_pushNextController(objc::id self, objc::SEL, std::string name) {
 
 void Panel_forgotPassword(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
-  page->enterPassq = askForSecret(self, "Enter Your Safety Word",
-                                  "Please enter your safety word to continue:", {"Enter", "Cancel"},
-                                  "Enter Safety Word", UIKeyboardTypeDefault);
+  page->enterPassq = CustomPassAlertViewSettings::makeSecretQuestion(
+      "Enter Your Safety Word", "Please enter your safety word to continue:", self,
+      {"Enter", "Cancel"}, "Enter Safety Word", UIKeyboardTypeDefault);
   objc::send(page->enterPassq, sel_show);
 }
 

@@ -27,17 +27,6 @@ std::string fieldText(UIAlertView* alert) {
   return objc::send(objc::send(alert, sel_textFieldAtIndex, 0L), sel_text);
 }
 
-objc::Ref<UIAlertView> askForPassword(objc::id self, std::string title, std::string message,
-                                      std::string placeholder, long keyboard) {
-  objc::Ref<UIAlertView> alert = CustomPassAlertViewSettings::make(
-      std::move(title), std::move(message), self, {"Enter", "Cancel"});
-  objc::send(alert, sel_setAlertViewStyle, UIAlertViewStyleSecureTextInput);
-  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
-  objc::send(field, sel_setPlaceholder, std::move(placeholder));
-  objc::send(field, sel_setKeyboardType, keyboard);
-  return alert;
-}
-
 ns::Value Panel_getPasswordType(objc::id, objc::SEL, objc::id) {
   return Self::getObjectWithKey(key::kShowNumbers, true);
 }
@@ -55,18 +44,17 @@ void Panel_setPasswordType(objc::id self, objc::SEL, ns::Value, objc::id) {
 
 void Panel_showChangePasswordType(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
-  page->passwordSheetNum =
-      askForPassword(self, "Enter Your Password",
-                     "Please enter your password to change your password type:", "Enter Password",
-                     keyboardFor(numericPassword()));
+  page->passwordSheetNum = CustomPassAlertViewSettings::makeSecretQuestion(
+      "Enter Your Password", "Please enter your password to change your password type:", self,
+      {"Enter", "Cancel"}, "Enter Password", keyboardFor(numericPassword()));
   objc::send(page->passwordSheetNum, sel_show);
 }
 
 void Panel_changePasswordToOpposite(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
-  page->passwordNum = askForPassword(self, "Enter New Password",
-                                     "Please enter your new password:", "Enter New Password",
-                                     keyboardFor(!numericPassword()));
+  page->passwordNum = CustomPassAlertViewSettings::makeSecretQuestion(
+      "Enter New Password", "Please enter your new password:", self, {"Enter", "Cancel"},
+      "Enter New Password", keyboardFor(!numericPassword()));
   objc::send(page->passwordNum, sel_show);
 }
 

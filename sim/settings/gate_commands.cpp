@@ -11,6 +11,7 @@
 //   touch-sensor matching
 #include "platform/foundation/file_manager.h"
 #include "sim/fingerprint/fingerprint_device.h"
+#include "sim/settings/settings_action.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -18,25 +19,7 @@
 namespace sim {
 namespace {
 
-constexpr const char* kSettingsApp = "com.apple.Preferences";
 constexpr const char* kSpringBoard = "com.apple.springboard";
-
-// The command line goes to Settings' process under the host command's name.
-SimCommand forwarded(const char* name, const char* usage, const char* summary, std::size_t minArgs,
-                     std::size_t maxArgs, const char* hostCommand) {
-  return {name,
-          usage,
-          summary,
-          minArgs,
-          maxArgs,
-          false,
-          [hostCommand](Simulator& device, const CommandLine& line) {
-            std::string request = hostCommand;
-            if (line.argCount() > 0) request += " " + line.textAfterArgs(0);
-            for (const std::string& reply : device.call(device.require(kSettingsApp), request))
-              device.say(reply);
-          }};
-}
 
 void enrolFinger(Simulator& device, const CommandLine& line) {
   const bool enrolled = choiceArg(line, 0, {"enrolled", "none"}) == "enrolled";
@@ -58,24 +41,25 @@ void touchSensor(Simulator& device, const CommandLine& line) {
 }
 
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar(forwarded("gate-type", "gate-type TEXT",
-                               "types on Settings' keyboard (into the gate's field when it has "
-                               "the keyboard), one keystroke a character",
-                               1, kAnyCount, "keyboard-type")),
-    CommandRegistrar(forwarded("gate-delete", "gate-delete",
-                               "presses the delete key of Settings' keyboard", 0, 0,
-                               "keyboard-delete")),
-    CommandRegistrar(forwarded("gate-press", "gate-press BUTTON",
-                               "presses a button of the themed alert (the gate) on Settings' "
-                               "screen",
-                               1, kAnyCount, "themed-press")),
-    CommandRegistrar(forwarded("gate-back", "gate-back", "presses the back button on the gate", 0,
-                               0, "themed-back")),
-    CommandRegistrar(forwarded("gate-field", "gate-field",
-                               "taps the gate's field, which brings the keyboard up", 0, 0,
-                               "themed-field")),
-    CommandRegistrar(forwarded("keyboard-dismiss", "keyboard-dismiss",
-                               "puts Settings' keyboard down", 0, 0, "keyboard-dismiss")),
+    CommandRegistrar(
+        settingsAction("gate-type", "gate-type TEXT",
+                       "types on Settings' keyboard (into the gate's field when it has "
+                       "the keyboard), one keystroke a character",
+                       1, kAnyCount, "keyboard-type")),
+    CommandRegistrar(settingsAction("gate-delete", "gate-delete",
+                                    "presses the delete key of Settings' keyboard", 0, 0,
+                                    "keyboard-delete")),
+    CommandRegistrar(settingsAction("gate-press", "gate-press BUTTON",
+                                    "presses a button of the themed alert (the gate) on Settings' "
+                                    "screen",
+                                    1, kAnyCount, "themed-press")),
+    CommandRegistrar(settingsAction("gate-back", "gate-back", "presses the back button on the gate",
+                                    0, 0, "themed-back")),
+    CommandRegistrar(settingsAction("gate-field", "gate-field",
+                                    "taps the gate's field, which brings the keyboard up", 0, 0,
+                                    "themed-field")),
+    CommandRegistrar(settingsAction("keyboard-dismiss", "keyboard-dismiss",
+                                    "puts Settings' keyboard down", 0, 0, "keyboard-dismiss")),
     CommandRegistrar({"fingerprint", "fingerprint enrolled|none",
                       "sets whether the device has a finger enrolled in its sensor", 1, 1, false,
                       &enrolFinger}),

@@ -9,38 +9,20 @@
 //   settings-sheet Lock
 //   settings-bar Fast Lock          # fast mode: touches lock and unlock at once
 //   screen com.apple.Preferences
+#include "sim/settings/settings_action.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/simulator.h"
 
 namespace sim {
 namespace {
 
-constexpr const char* kSettingsApp = "com.apple.Preferences";
-
-// The whole argument text goes to Settings' process under the host command's name.
-SimCommand forwarded(const char* name, const char* usage, const char* summary,
-                     const char* hostCommand) {
-  return {name,
-          usage,
-          summary,
-          1,
-          kAnyCount,
-          false,
-          [hostCommand](Simulator& device, const CommandLine& line) {
-            HostProcess& settings = device.require(kSettingsApp);
-            for (const std::string& reply :
-                 device.call(settings, std::string(hostCommand) + " " + line.textAfterArgs(0)))
-              device.say(reply);
-          }};
-}
-
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar(forwarded("settings-tap-item", "settings-tap-item NAME",
-                               "touches the item with this name in the grid of Settings' page",
-                               "tap-item")),
-    CommandRegistrar(forwarded("settings-sheet", "settings-sheet BUTTON",
-                               "presses a button of the action sheet on Settings' screen",
-                               "sheet")),
+    CommandRegistrar(settingsAction("settings-tap-item", "settings-tap-item NAME",
+                                    "touches the item with this name in the grid of Settings' page",
+                                    1, kAnyCount, "tap-item")),
+    CommandRegistrar(settingsAction("settings-sheet", "settings-sheet BUTTON",
+                                    "presses a button of the action sheet on Settings' screen", 1,
+                                    kAnyCount, "sheet")),
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
 #include "platform/substrate/module_loader.h"
+#include "sim/settings/settings_action.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -84,19 +85,6 @@ void forwardAs(Simulator& device, const CommandLine& line, const std::string& ho
   if (line.argCount() > 0) request += " " + line.textAfterArgs(0);
   for (const std::string& reply : device.call(settings, request)) device.say(reply);
   restartIfAsked(device);
-}
-
-SimCommand action(const char* name, const char* usage, const char* summary, std::size_t minArgs,
-                  std::size_t maxArgs, const char* hostCommand) {
-  return {name,
-          usage,
-          summary,
-          minArgs,
-          maxArgs,
-          false,
-          [hostCommand](Simulator& device, const CommandLine& line) {
-            forwardAs(device, line, hostCommand);
-          }};
 }
 
 void open(Simulator& device, const CommandLine& line) {
@@ -220,30 +208,33 @@ const CommandRegistrar kCommands[] = {
                       "launches Settings (or brings it to the front) and taps an entry of the "
                       "page on screen",
                       0, kAnyCount, false, &open}),
-    CommandRegistrar(action("settings-tap", "settings-tap ROW",
-                            "taps a row of Settings' page on screen (identifier or label)", 1,
-                            kAnyCount, "tap")),
-    CommandRegistrar(action("settings-switch", "settings-switch ROW on|off",
-                            "slides a switch of Settings' page on screen", 2, kAnyCount, "switch")),
-    CommandRegistrar(action("settings-fill", "settings-fill ROW [TEXT]",
-                            "replaces the text of a text row, key by key", 1, kAnyCount, "fill")),
-    CommandRegistrar(action("settings-bar", "settings-bar TITLE",
-                            "presses a navigation-bar button in Settings", 1, kAnyCount, "bar")),
-    CommandRegistrar(
-        action("settings-back", "settings-back", "presses Settings' back button", 0, 0, "back")),
-    CommandRegistrar(action("settings-press", "settings-press BUTTON",
-                            "presses a button of the alert on Settings' screen", 1, kAnyCount,
-                            "press")),
-    CommandRegistrar(action("settings-type", "settings-type TEXT",
-                            "types into the field of the alert on Settings' screen", 1, kAnyCount,
-                            "type")),
-    CommandRegistrar(action("settings-delete", "settings-delete",
-                            "deletes one character of the alert's field in Settings", 0, 0,
-                            "delete")),
-    CommandRegistrar(action("settings-home", "settings-home",
-                            "presses Home while Settings is in front: Settings goes to the "
-                            "background",
-                            0, 0, "home")),
+    CommandRegistrar(settingsAction("settings-tap", "settings-tap ROW",
+                                    "taps a row of Settings' page on screen (identifier or label)",
+                                    1, kAnyCount, "tap")),
+    CommandRegistrar(settingsAction("settings-switch", "settings-switch ROW on|off",
+                                    "slides a switch of Settings' page on screen", 2, kAnyCount,
+                                    "switch")),
+    CommandRegistrar(settingsAction("settings-fill", "settings-fill ROW [TEXT]",
+                                    "replaces the text of a text row, key by key", 1, kAnyCount,
+                                    "fill")),
+    CommandRegistrar(settingsAction("settings-bar", "settings-bar TITLE",
+                                    "presses a navigation-bar button in Settings", 1, kAnyCount,
+                                    "bar")),
+    CommandRegistrar(settingsAction("settings-back", "settings-back",
+                                    "presses Settings' back button", 0, 0, "back")),
+    CommandRegistrar(settingsAction("settings-press", "settings-press BUTTON",
+                                    "presses a button of the alert on Settings' screen", 1,
+                                    kAnyCount, "press")),
+    CommandRegistrar(settingsAction("settings-type", "settings-type TEXT",
+                                    "types into the field of the alert on Settings' screen", 1,
+                                    kAnyCount, "type")),
+    CommandRegistrar(settingsAction("settings-delete", "settings-delete",
+                                    "deletes one character of the alert's field in Settings", 0, 0,
+                                    "delete")),
+    CommandRegistrar(settingsAction("settings-home", "settings-home",
+                                    "presses Home while Settings is in front: Settings goes to the "
+                                    "background",
+                                    0, 0, "home")),
     CommandRegistrar({"show-settings-file", "show-settings-file",
                       "prints every key of the settings file", 0, 0, false, &showSettingsFile}),
     CommandRegistrar({"expect-setting", "expect-setting KEY JSON|absent",
@@ -266,4 +257,18 @@ const CommandRegistrar kCommands[] = {
 };
 
 }  // namespace
+
+SimCommand settingsAction(const char* name, const char* usage, const char* summary,
+                          std::size_t minArgs, std::size_t maxArgs, const char* hostCommand) {
+  return {name,
+          usage,
+          summary,
+          minArgs,
+          maxArgs,
+          false,
+          [hostCommand](Simulator& device, const CommandLine& line) {
+            forwardAs(device, line, hostCommand);
+          }};
+}
+
 }  // namespace sim
