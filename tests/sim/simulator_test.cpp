@@ -247,7 +247,7 @@ TEST_F(Simulator, AProcessKilledFromOutsideShowsAsStopped) {
 TEST_F(Simulator, WithoutTerminalOrScenarioPlaysTheDemo) {
   SimRun run({}, tmpdir(), false);
   EXPECT_EQ(run.finish(), 0) << run.output();
-  EXPECT_NE(run.output().find("> post "), std::string::npos) << run.output();
+  EXPECT_NE(run.output().find("pressed Lock on the sheet"), std::string::npos) << run.output();
   EXPECT_NE(run.output().find("alert: \"Mail\""), std::string::npos) << run.output();
   EXPECT_NE(run.output().find("front: Mail (com.apple.mobilemail)"), std::string::npos)
       << run.output();
