@@ -1,6 +1,5 @@
 // Commands every host process answers, whatever its role.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/foundation/run_loop.h"
 #include "sim/host/host.h"
 #include "sim/host/role.h"
+#include "sim/protocol/control_protocol.h"
 
 namespace sim::host {
 namespace {
@@ -16,12 +16,6 @@ namespace {
 // Passes of one settle before a process counts as stuck (a timer chain that
 // keeps rescheduling itself with no delay).
 constexpr int kMaxSettlePasses = 10000;
-
-std::string formatTime(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", seconds);
-  return text;
-}
 
 bool parseNumber(const std::string& text, double& out) {
   char* end = nullptr;
@@ -57,18 +51,18 @@ Reply post(const Request& r) {
   return {};
 }
 
-Reply now(const Request&) { return {{formatTime(ns::RunLoop::main().now())}}; }
+Reply now(const Request&) { return {{protocol::formatTime(ns::RunLoop::main().now())}}; }
 
 Reply nextDeadline(const Request&) {
   auto deadline = ns::RunLoop::main().nextDeadline();
-  return {{deadline ? formatTime(*deadline) : "none"}};
+  return {{deadline ? protocol::formatTime(*deadline) : "none"}};
 }
 
 Reply advanceBy(double seconds) {
   ns::RunLoop& loop = ns::RunLoop::main();
   if (!loop.usesVirtualClock()) return Reply::failure("this process runs on real time");
   loop.advance(seconds);
-  return {{formatTime(loop.now())}};
+  return {{protocol::formatTime(loop.now())}};
 }
 
 Reply advance(const Request& r) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace sim::protocol {
 namespace {
@@ -33,6 +34,12 @@ std::string oneLine(std::string text) {
 }
 
 }  // namespace
+
+std::string formatTime(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", seconds);
+  return text;
+}
 
 std::vector<std::string> splitWords(std::string_view line) {
   std::vector<std::string> words;

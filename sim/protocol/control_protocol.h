@@ -18,6 +18,10 @@
 
 namespace sim::protocol {
 
+// A time in seconds as the protocol carries it: enough digits that the other
+// side reads back the very same double.
+std::string formatTime(double seconds);
+
 // Splits at runs of blanks (spaces and tabs).
 std::vector<std::string> splitWords(std::string_view line);
 // The text after the first `count` words, without its leading blanks.

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "sim/protocol/control_protocol.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/interruptible.h"
 
@@ -22,12 +22,6 @@ namespace {
 constexpr int kControlFd = 3;
 constexpr double kStartTimeout = 10;
 constexpr double kQuitTimeout = 3;
-
-std::string formatTime(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", seconds);
-  return text;
-}
 
 // Runs in the forked child: only async-signal-safe calls until exec.
 [[noreturn]] void becomeHost(int controlFd, pid_t parent, std::vector<char*>& argv) {
@@ -60,7 +54,7 @@ HostProcess::HostProcess(const LaunchSpec& spec) : bundleId_(spec.bundleId) {
                                    std::to_string(kControlFd)};
   if (spec.clockStart) {
     args.push_back("--virtual-clock");
-    args.push_back(formatTime(*spec.clockStart));
+    args.push_back(protocol::formatTime(*spec.clockStart));
   }
   if (spec.echoLog) args.push_back("--echo-log");
   std::vector<char*> argv;
@@ -118,7 +112,7 @@ std::optional<protocol::Reply> HostProcess::request(const std::string& line,
     if (!waitReadable(fd_, timeoutSeconds)) {
       kill();
       throw SimError("process " + bundleId_ + " did not answer '" + line + "' within " +
-                     formatTime(timeoutSeconds) + " s; it was killed");
+                     protocol::formatTime(timeoutSeconds) + " s; it was killed");
     }
     if (reader_.readAvailable() == protocol::LineReader::Status::Closed) {
       reap(true);  // the channel closes when the process ends

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -11,6 +10,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/process_info.h"
+#include "sim/protocol/control_protocol.h"
 #include "sim/settings/bundle_install.h"
 #include "sim/simulator/device_layout.h"
 #include "sim/simulator/errors.h"
@@ -26,12 +26,6 @@ namespace stdfs = std::filesystem;
 constexpr int kMaxSettleRounds = 1000;
 // Timer deadlines one wait may stop at.
 constexpr int kMaxWaitSteps = 100000;
-
-std::string formatTime(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", seconds);
-  return text;
-}
 
 stdfs::path makeTemporaryRoot() {
   const char* base = std::getenv("TMPDIR");
@@ -198,7 +192,7 @@ void Simulator::settle() {
 
 void Simulator::advanceAllTo(double time) {
   for (HostProcess* process : runningProcesses()) {
-    auto reply = tryCall(*process, "advance-to " + formatTime(time));
+    auto reply = tryCall(*process, "advance-to " + protocol::formatTime(time));
     if (reply && !reply->ok())
       throw SimError(process->bundleId() + " cannot advance its clock: " + reply->error);
   }
