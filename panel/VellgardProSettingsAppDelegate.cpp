@@ -9,7 +9,7 @@
 #include "platform/backboard/user_interface.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
-#include "platform/foundation/run_loop.h"
+#include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_bar_button_item.h"
@@ -39,12 +39,6 @@ constexpr char kSaveErrorMessage[] = "Vellgard Pro could not save your settings.
 constexpr char kSaveErrorTitle[] = "Save Error";
 
 bool hasPassword() { return !Self::getObjectWithKey(key::kUniversalPassword, false).isNone(); }
-
-// performSelector:afterDelay: keeps the page alive until the message is sent.
-void sendLater(objc::id self, double delay, const objc::Selector<void()>& sel) {
-  objc::Ref<objc::Object> page(self);
-  ns::RunLoop::main().schedule(delay, [page, sel] { objc::send(page, sel); });
-}
 
 // The platform's own alert, without delegate: start-up refusals.
 void showPlainAlert(std::string title, std::string message, std::string button) {
@@ -149,12 +143,12 @@ objc::id Panel_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
     Self::saveOrTellUser(self, {{key::kCustomPasswords, ns::Array{password}}});
 
   if (Self::getObjectWithKey(key::kLockSelf, true).boolValue() && !password.isNone()) {
-    sendLater(self, 0.2, sel_showLockScreen);
-    sendLater(self, 0.1, sel_setupDefaultImage);
+    ns::performSelectorAfterDelay(self, sel_showLockScreen, 0.2);
+    ns::performSelectorAfterDelay(self, sel_setupDefaultImage, 0.1);
   }
   if (!password.isNone()) {
     addResetButton(self);
-    sendLater(self, 0.1, sel_delayLoading);
+    ns::performSelectorAfterDelay(self, sel_delayLoading, 0.1);
   } else {
     loadPage(self, panel::kStartPage);
     Self::saveOrTellUser(self, {{key::kLockSelf, true}, {key::kLaunchButton, false}});
@@ -226,7 +220,7 @@ void Panel_reloadAllCellLabels(objc::id self, objc::SEL) {
 }
 
 void Panel_prepareToReloadCellLabels(objc::id self, objc::SEL) {
-  sendLater(self, 0.1, sel_reloadAllCellLabels);
+  ns::performSelectorAfterDelay(self, sel_reloadAllCellLabels, 0.1);
 }
 
 // --- Switches

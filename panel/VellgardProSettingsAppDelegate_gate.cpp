@@ -10,7 +10,7 @@
 #include "panel/panel_constants.h"
 #include "panel/toolkit/DLAVAlertView.h"
 #include "platform/foundation/notification_center.h"
-#include "platform/foundation/run_loop.h"
+#include "platform/foundation/perform_selector.h"
 #include "platform/posix/sysctl.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/picker_selectors.h"
@@ -54,12 +54,6 @@ std::string fieldText(objc::Object* alert) {
 // A typed text matches a stored secret when both read the same as "%@".
 bool matchesStored(objc::Object* alert, const char* secretKey) {
   return fieldText(alert) == storedText(secretKey);
-}
-
-// performSelector:afterDelay: keeps the page alive until the message is sent.
-void sendLater(objc::id self, double delay, const objc::Selector<void()>& sel) {
-  objc::Ref<objc::Object> page(self);
-  ns::RunLoop::main().schedule(delay, [page, sel] { objc::send(page, sel); });
 }
 
 void dismissGate(Self* page) {
@@ -178,7 +172,7 @@ void Panel_showPassword(objc::id self, objc::SEL) {
 // wrong one asks again, "Cancel" brings the gate back.
 void answerGateSafetyWord(Self* page, UIAlertView* alert, long index) {
   if (index == 1) {
-    sendLater(page, 0.25, sel_showLockScreen);
+    ns::performSelectorAfterDelay(page, sel_showLockScreen, 0.25);
   } else if (index == 0) {
     objc::send(page, matchesStored(alert, key::kSafetyWord) ? sel_showPassword : sel_forgotPass);
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/foundation/notification_center.h"
+#include "platform/foundation/perform_selector.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/springboard/selectors.h"
 #include "springboard/vellgard_pro_app_delegate6.h"
@@ -31,12 +32,6 @@ constexpr const char* kIncorrectMessage =
 
 VellgardDeleteAlert* asPrompt(objc::id self) { return static_cast<VellgardDeleteAlert*>(self); }
 
-// Sends `sel` to the prompt `delay` seconds from now; the timer holds the prompt.
-void sendLater(VellgardDeleteAlert* prompt, const objc::Selector<void()>& sel, double delay) {
-  objc::Ref<VellgardDeleteAlert> held(prompt);
-  ns::RunLoop::main().schedule(delay, [held, sel] { objc::send(held, sel); });
-}
-
 objc::Ref<objc::Object> shared(const char* className) {
   return objc::send(objc::getClass(className), sel_sharedInstance);
 }
@@ -56,7 +51,8 @@ objc::id Prompt_init(objc::id self, objc::SEL, ns::Value password, bool showNumb
   prompt->Exit = false;
   prompt->IsLocked = false;
   if (prompt->WillCloseOnExit)
-    sendLater(prompt, sel_delayBlack, showWithDelay ? kCoverDelayWhenShowDelayed : kCoverDelay);
+    ns::performSelectorAfterDelay(prompt, sel_delayBlack,
+                                  showWithDelay ? kCoverDelayWhenShowDelayed : kCoverDelay);
 
   objc::send(prompt, sel_setDelegate, prompt);
   objc::send(prompt, sel_addButtonWithTitle, std::string("Cancel"));
@@ -132,7 +128,7 @@ bool Prompt_shouldChangeCharacters(objc::id self, objc::SEL, objc::id field, NSR
   if (prompt->FolderDelegate)
     openFolderOrWebClip(prompt);
   else if (!prompt->WillCloseOnExit)
-    sendLater(prompt, sel_launchApp, kLaunchDelay);
+    ns::performSelectorAfterDelay(prompt, sel_launchApp, kLaunchDelay);
   objc::send(prompt, sel_dismissWithClickedButtonIndex_animated, kClosedByItselfIndex, true);
   return true;
 }
@@ -152,7 +148,7 @@ void Prompt_willDismiss(objc::id self, objc::SEL, objc::id, long index) {
     if (objc::send(prompt->passField, sel_text) == prompt->pasString) {
       prompt->Exit = true;
       if (!prompt->WillCloseOnExit && !prompt->FolderDelegate)
-        sendLater(prompt, sel_launchApp, kLaunchDelay);
+        ns::performSelectorAfterDelay(prompt, sel_launchApp, kLaunchDelay);
       if (prompt->FolderDelegate) openFolderOrWebClip(prompt);
     } else {
       showIncorrect();
