@@ -13,6 +13,8 @@
 // PanelSettingsFile); every page of the panel uses them.
 #pragma once
 
+#include <string>
+
 #include "panel/selectors.h"
 #include "platform/preferences/ps_list_controller.h"
 #include "platform/uikit/ui_alert_view.h"
@@ -39,6 +41,13 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   // Merges `entries` into the settings file; when the write fails, `page`
   // shows the save error (errorAlert:withTitle:) and false is returned.
   static bool saveOrTellUser(objc::Object* page, const ns::Dictionary& entries);
+
+  // The text typed into the first field of `alert`, and the panel's rule for
+  // secrets: it matches the stored one when both read the same as "%@".
+  static std::string typedText(objc::Object* alert);
+  static bool typedTextMatches(objc::Object* alert, const char* secretKey);
+  // The keyboard of a numeric password (number pad) or of a text one.
+  static long keyboardForPasswordType(bool numeric);
 
   // The password gate, the password checks and Touch ID, in their own file.
   static void addGateMethods(objc::Class* cls);

@@ -39,21 +39,11 @@ constexpr char kGatePlaceholder[] = "Please Enter Your Password:";
 bool storedFlag(const char* flagKey) { return Self::getObjectWithKey(flagKey, true).boolValue(); }
 
 long keyboardOfPasswordType() {
-  return storedFlag(key::kShowNumbers) ? UIKeyboardTypeNumberPad : UIKeyboardTypeDefault;
+  return Self::keyboardForPasswordType(storedFlag(key::kShowNumbers));
 }
 
 std::string storedText(const char* secretKey) {
   return Self::getObjectWithKey(secretKey, false).description();
-}
-
-std::string fieldText(objc::Object* alert) {
-  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
-  return field ? objc::send(field, sel_text) : std::string();
-}
-
-// A typed text matches a stored secret when both read the same as "%@".
-bool matchesStored(objc::Object* alert, const char* secretKey) {
-  return fieldText(alert) == storedText(secretKey);
 }
 
 void dismissGate(Self* page) {
@@ -96,7 +86,7 @@ void answerGate(Self* page, objc::Object* gate, bool withEnterButton, long index
     return;
   }
   if (index == 0) {
-    if (matchesStored(gate, key::kUniversalPassword))
+    if (Self::typedTextMatches(gate, key::kUniversalPassword))
       objc::send(page, sel_animateToRemoveDefault);
     else
       objc::send(page, sel_showLockScreen);
@@ -174,7 +164,8 @@ void answerGateSafetyWord(Self* page, UIAlertView* alert, long index) {
   if (index == 1) {
     ns::performSelectorAfterDelay(page, sel_showLockScreen, 0.25);
   } else if (index == 0) {
-    objc::send(page, matchesStored(alert, key::kSafetyWord) ? sel_showPassword : sel_forgotPass);
+    objc::send(page,
+               Self::typedTextMatches(alert, key::kSafetyWord) ? sel_showPassword : sel_forgotPass);
   }
 }
 
@@ -205,7 +196,7 @@ void Panel_enterPassword(objc::id self, objc::SEL, long tag) {
 }
 
 void answerPasswordCheck(Self* page, UIAlertView* alert) {
-  if (!matchesStored(alert, key::kUniversalPassword)) {
+  if (!Self::typedTextMatches(alert, key::kUniversalPassword)) {
     objc::send(page, sel_errorAlert_withTitle, std::string("Your password is incorrect."),
                std::string("Password Error"));
     return;
@@ -254,7 +245,7 @@ void Panel_forgotPassword(objc::id self, objc::SEL) {
 }
 
 void answerForgotPassword(Self* page, UIAlertView* alert) {
-  if (matchesStored(alert, key::kSafetyWord))
+  if (Self::typedTextMatches(alert, key::kSafetyWord))
     objc::send(page, sel_errorAlert_withTitle,
                "Your password is: " + storedText(key::kUniversalPassword), std::string("Correct"));
   else
@@ -318,6 +309,19 @@ void Panel_bioCheckFailed(objc::id self, objc::SEL) {
 }
 
 }  // namespace
+
+std::string VellgardProSettingsAppDelegate::typedText(objc::Object* alert) {
+  auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
+  return field ? objc::send(field, sel_text) : std::string();
+}
+
+bool VellgardProSettingsAppDelegate::typedTextMatches(objc::Object* alert, const char* secretKey) {
+  return typedText(alert) == storedText(secretKey);
+}
+
+long VellgardProSettingsAppDelegate::keyboardForPasswordType(bool numeric) {
+  return numeric ? UIKeyboardTypeNumberPad : UIKeyboardTypeDefault;
+}
 
 bool VellgardProSettingsAppDelegate::answerGateAlert(VellgardProSettingsAppDelegate* page,
                                                      UIAlertView* alert, long index) {

@@ -21,12 +21,6 @@ constexpr char kNumberPasswordID[] = "NumberPassword";
 
 bool numericPassword() { return Self::getObjectWithKey(key::kShowNumbers, true).boolValue(); }
 
-long keyboardFor(bool numeric) { return numeric ? UIKeyboardTypeNumberPad : UIKeyboardTypeDefault; }
-
-std::string fieldText(UIAlertView* alert) {
-  return objc::send(objc::send(alert, sel_textFieldAtIndex, 0L), sel_text);
-}
-
 ns::Value Panel_getPasswordType(objc::id, objc::SEL, objc::id) {
   return Self::getObjectWithKey(key::kShowNumbers, true);
 }
@@ -46,7 +40,7 @@ void Panel_showChangePasswordType(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
   page->passwordSheetNum = CustomPassAlertViewSettings::makeSecretQuestion(
       "Enter Your Password", "Please enter your password to change your password type:", self,
-      {"Enter", "Cancel"}, "Enter Password", keyboardFor(numericPassword()));
+      {"Enter", "Cancel"}, "Enter Password", Self::keyboardForPasswordType(numericPassword()));
   objc::send(page->passwordSheetNum, sel_show);
 }
 
@@ -54,7 +48,7 @@ void Panel_changePasswordToOpposite(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
   page->passwordNum = CustomPassAlertViewSettings::makeSecretQuestion(
       "Enter New Password", "Please enter your new password:", self, {"Enter", "Cancel"},
-      "Enter New Password", keyboardFor(!numericPassword()));
+      "Enter New Password", Self::keyboardForPasswordType(!numericPassword()));
   objc::send(page->passwordNum, sel_show);
 }
 
@@ -91,7 +85,7 @@ void Panel_deleteOldPasswordAddNew(objc::id self, objc::SEL, std::string passwor
 }
 
 void answerNewPassword(Self* page, UIAlertView* alert) {
-  const std::string password = fieldText(alert);
+  const std::string password = Self::typedText(alert);
   const unsigned long length = ns::utf16Length(password);
   if (length < panel::kMinSecretLength || length > panel::kMaxSecretLength) {
     objc::send(page, sel_errorAlert_withTitle,
@@ -114,8 +108,7 @@ bool VellgardProSettingsAppDelegate::answerPasswordTypeAlert(VellgardProSettings
     if (index == 0) objc::send(page, sel_showChangePasswordType);
     if (index == 1) objc::send(page, sel_setPreferenceBack);
   } else if (alert == page->passwordSheetNum.get()) {
-    if (index == 0 &&
-        fieldText(alert) == Self::getObjectWithKey(key::kUniversalPassword, false).description()) {
+    if (index == 0 && Self::typedTextMatches(alert, key::kUniversalPassword)) {
       objc::send(page, sel_changePasswordToOpposite);
     } else if (index == 0) {
       objc::send(page, sel_errorAlert_withTitle, std::string("Your password is incorrect."),
