@@ -21,18 +21,6 @@ Outcome frontRow(const std::string& idOrLabel, PSListController*& list, PSSpecif
   return Outcome::ok();
 }
 
-// Each UTF-8 character of `text`.
-std::vector<std::string> keystrokes(const std::string& text) {
-  std::vector<std::string> keys;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    keys.push_back(text.substr(i, n));
-    i += n;
-  }
-  return keys;
-}
-
 }  // namespace
 
 Outcome blockedByDialog() {
@@ -108,7 +96,7 @@ Outcome fillText(const std::string& idOrLabel, const std::string& text) {
     objc::send(field, sel_deleteBackward);
     if (objc::send(field, sel_text) == before) break;  // the field refuses
   }
-  for (const std::string& key : keystrokes(text)) objc::send(field, sel_insertText, key);
+  for (const std::string& key : ui::user::keystrokes(text)) objc::send(field, sel_insertText, key);
   return Outcome::ok();
 }
 

@@ -19,6 +19,17 @@ Outcome findField(long index, UITextField*& field) {
 
 }  // namespace
 
+std::vector<std::string> keystrokes(const std::string& text) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    keys.push_back(text.substr(i, n));
+    i += n;
+  }
+  return keys;
+}
+
 Outcome tapAlertButton(const std::string& title) {
   UIAlertView* alert = AlertPresenter::shared().visibleAlert();
   if (!alert) return Outcome::refused("no alert is on screen");

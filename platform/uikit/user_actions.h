@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ui::user {
 
@@ -19,6 +20,9 @@ struct Outcome {
   static Outcome ok() { return {}; }
   static Outcome refused(std::string why) { return {std::move(why)}; }
 };
+
+// The keystrokes that type `text`: one for each UTF-8 character.
+std::vector<std::string> keystrokes(const std::string& text);
 
 Outcome tapAlertButton(const std::string& title);
 // One keystroke (one character, possibly several bytes) into field `fieldIndex`.

@@ -68,15 +68,11 @@ Reply press(const Request& r) {
 // One keystroke per character (a character may take several bytes).
 Reply type(const Request& r) {
   if (r.args.empty()) return usage("type TEXT");
-  const std::string text = r.text;
   std::size_t typed = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    Outcome o = ui::user::typeIntoAlert(text.substr(i, n));
+  for (const std::string& key : ui::user::keystrokes(r.text)) {
+    Outcome o = ui::user::typeIntoAlert(key);
     if (!o.done()) return {{"refused: " + o.refusal}};
     ++typed;
-    i += n;
   }
   return {{"typed " + std::to_string(typed) + " keystrokes"}};
 }

@@ -12,6 +12,7 @@
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_responder.h"
 #include "platform/uikit/ui_text_field.h"
+#include "platform/uikit/user_actions.h"
 #include "sim/host/role.h"
 #include "sim/settings/themed_alert_screen.h"
 
@@ -124,15 +125,12 @@ UITextField* fieldWithKeyboard() { return objc::cast<UITextField>(ui::firstRespo
 // One keystroke per character (a character may take several bytes).
 Reply typeKeys(const Request& r) {
   if (r.args.empty()) return Reply::failure("usage: keyboard-type TEXT");
-  const std::string& text = r.text;
   std::size_t typed = 0;
-  for (std::size_t i = 0; i < text.size(); ++typed) {
+  for (const std::string& key : ui::user::keystrokes(r.text)) {
     UITextField* field = fieldWithKeyboard();
     if (!field) return refused("the keyboard is down");
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    objc::send(field, sel_insertText, text.substr(i, n));
-    i += n;
+    objc::send(field, sel_insertText, key);
+    ++typed;
   }
   return {{"typed " + std::to_string(typed) + " keystrokes"}};
 }

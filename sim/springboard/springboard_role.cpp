@@ -67,13 +67,10 @@ Reply type(const Request& r) {
   if (Reply bad = needOne(r, "type TEXT"); !bad.ok()) return bad;
   const std::string text = joined(r.args);
   std::size_t typed = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    user::Outcome o = ui::user::typeIntoAlert(text.substr(i, n));
+  for (const std::string& key : ui::user::keystrokes(text)) {
+    user::Outcome o = ui::user::typeIntoAlert(key);
     if (!o.done()) return {{"typed " + keystrokes(typed) + ", then refused: " + o.refusal}};
     ++typed;
-    i += n;
   }
   return {{"typed " + keystrokes(typed)}};
 }
