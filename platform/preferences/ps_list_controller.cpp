@@ -39,6 +39,7 @@ objc::id List_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   list->table = objc::make<UITableView>();
   objc::send(list->table, sel_initWithFrame_style, CGRect{0, 0, size.width, size.height},
              UITableViewStyleGrouped);
+  objc::send(list->table, sel_setDelegate, self);
   objc::send(list->view, sel_addSubview, static_cast<objc::id>(list->table.get()));
   return self;
 }
@@ -121,6 +122,7 @@ objc::Ref<objc::Object> List_cachedCellForSpecifier(objc::id self, objc::SEL, ob
   objc::send(cell, sel_initWithStyle_reuseIdentifier, style,
              std::string(cellTypeName(specifier->cellType)));
   objc::send(cell, sel_setSpecifier, spec);
+  cell->listController = list;
   list->cells[specifier] = cell;
   refreshCell(list, cell);
   return cell;

@@ -72,8 +72,6 @@ inline constexpr objc::Selector<ns::Value(objc::id)> sel_readPreferenceValue{
 inline constexpr objc::Selector<void(ns::Value, objc::id)> sel_setPreferenceValue_specifier{
     "setPreferenceValue:specifier:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_table{"table"};
-inline constexpr objc::Selector<void(objc::id, NSIndexPath)> sel_tableView_didSelectRowAtIndexPath{
-    "tableView:didSelectRowAtIndexPath:"};
 
 // PSTableCell
 inline constexpr objc::Selector<ns::Value()> sel_value{"value"};

@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_scroll_view.h"
 
+#include "platform/uikit/screen_tree.h"
+
 namespace {
 
 UIScrollView* asScroll(objc::id self) { return static_cast<UIScrollView*>(self); }
@@ -22,6 +24,12 @@ void Scroll_setShowsVertical(objc::id self, objc::SEL, bool shows) {
 }
 
 }  // namespace
+
+void UIScrollView::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  node.contentSize = contentSize;
+  node.scrollIndicators = showsHorizontalScrollIndicator || showsVerticalScrollIndicator;
+}
 
 objc::Class* UIScrollView::cls() {
   static objc::Class* c =

@@ -17,4 +17,7 @@ class UIScrollView : public UIView {
   CGSize contentSize;
   bool showsHorizontalScrollIndicator = true;
   bool showsVerticalScrollIndicator = true;
+
+  UIScrollView() { clipsToBounds = true; }
+  void describe(ui::ViewNode& node) const override;
 };

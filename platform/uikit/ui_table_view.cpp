@@ -13,7 +13,14 @@ UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
 objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long style) {
   objc::send(self, sel_initWithFrame, frame);
   asTable(self)->style = style;
+  asTable(self)->clipsToBounds = true;
   return self;
+}
+objc::Ref<objc::Object> Table_delegate(objc::id self, objc::SEL) {
+  return asTable(self)->delegate.lock();
+}
+void Table_setDelegate(objc::id self, objc::SEL, objc::id delegate) {
+  asTable(self)->delegate = delegate;
 }
 
 objc::Ref<objc::Object> Table_cellForRow(objc::id self, objc::SEL, NSIndexPath path) {
@@ -63,6 +70,16 @@ bool UITableView::rowFrame(NSIndexPath path, CGRect& out) const {
   return true;
 }
 
+bool UITableView::indexPathOf(const UITableViewCell* cell, NSIndexPath& path) const {
+  for (std::size_t s = 0; s < sections_.size(); ++s)
+    for (std::size_t r = 0; r < sections_[s].rows.size(); ++r)
+      if (sections_[s].rows[r].get() == cell) {
+        path = NSIndexPath{static_cast<long>(s), static_cast<long>(r)};
+        return true;
+      }
+  return false;
+}
+
 bool UITableView::isRowVisible(NSIndexPath path) const {
   CGRect row;
   if (!rowFrame(path, row)) return false;
@@ -80,6 +97,8 @@ objc::Class* UITableView::cls() {
         k->addMethod(sel_numberOfRowsInSection, &Table_numberOfRows);
         k->addMethod(sel_contentOffset, &Table_contentOffset);
         k->addMethod(sel_setContentOffset, &Table_setContentOffset);
+        k->addMethod(sel_delegate, &Table_delegate);
+        k->addMethod(sel_setDelegate, &Table_setDelegate);
       });
   return c;
 }

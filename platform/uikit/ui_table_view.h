@@ -12,7 +12,10 @@
 //
 // Layout (points): each section starts 35 below the previous one's end and
 // ends 10 below its last row (30 when it has a footer); rows are as high as
-// their cells.
+// their cells. The table clips its rows to its frame.
+//
+// A person's tap on a row tells the (weak) delegate
+// tableView:didSelectRowAtIndexPath:.
 #pragma once
 
 #include <string>
@@ -32,6 +35,7 @@ class UITableView : public UIView {
 
   long style = 0;
   CGPoint contentOffset;
+  objc::WeakPtr<objc::Object> delegate;
 
   // Replaces every row; the cells become the table's subviews, as wide as it.
   void setSections(std::vector<Section> sections);
@@ -39,6 +43,10 @@ class UITableView : public UIView {
   // The cell's frame in the table's content; false when there is no such row.
   bool rowFrame(NSIndexPath path, CGRect& frame) const;
   bool isRowVisible(NSIndexPath path) const;
+  // The row a cell shows; false for a cell that is not one of the table's.
+  bool indexPathOf(const UITableViewCell* cell, NSIndexPath& path) const;
+
+  CGPoint boundsOrigin() const override { return contentOffset; }
 
  private:
   std::vector<Section> sections_;

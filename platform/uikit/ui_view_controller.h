@@ -14,6 +14,10 @@
 // left viewDidDisappear:. Dismissing a modal page sends the appear messages
 // to the page that presented it (a navigation controller passes them on to
 // its top page).
+//
+// A modal page's view comes on screen over everything else in the window of
+// the page that presented it (the key window when that page has none) and
+// leaves it when the page is dismissed.
 #pragma once
 
 #include <string>

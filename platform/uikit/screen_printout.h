@@ -1,0 +1,46 @@
+// The screen printout: what a person sees, one view a line, indented two
+// spaces a level of nesting. The simulator's `screen` prints it; scenarios
+// match its lines with expect-output (a substring of one line) and
+// expect-within (a substring anywhere under a line).
+//
+//   front: com.apple.springboard, portrait                  <- `screen`: the front process
+//   com.apple.springboard:                                  <- each process shown, back to front
+//     UIWindow (0,0 768x1024)
+//       SBIconView (58,40 76x96)
+//         UIImageView image "icon of com.apple.mobilemail" (58,40 76x76)
+//         UILabel "Mail" (58,116 76x20)
+//     UIWindow (0,0 768x1024) level 2000
+//       UIAlertView (234,402 300x220) background #ffffff
+//         UILabel "Mail" (250,418 268x21)
+//         UITextField placeholder "Password" (250,490 268x30) secure keyboard number-pad editing
+//         UIButton "Cancel" (234,576 300x44) color #007aff
+//
+// A view's line:
+//   CLASS ["TEXT"] [id "ID"] [label "LABEL"] [tag N] [image "FILE"] [placeholder "TEXT"]
+//         (X,Y WxH) [level L] [alpha A] [disabled] [selected] [on|off] [secure]
+//         [keyboard default|ascii|number-pad] [editing] [value V] [content WxH]
+//         [no indicators] [color #RRGGBB[AA]] [background #RRGGBB[AA]]
+// TEXT is what the view shows (a label's text, a button's title, a field's
+// text with a dot a character when secure, the text a view drew itself); the
+// frame is in screen points; a colour's AA (alpha) is written when not opaque.
+// Only what is set and not the default is written.
+//
+// What is left out: hidden views, views with an alpha below 0.01 (with
+// everything in them), hidden windows, and views that show nothing on the
+// screen (clipped away or off it) unless something in them does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/uikit/screen_tree.h"
+
+namespace ui {
+
+// One line for the view, without indentation.
+std::string describeView(const ViewNode& node);
+// The window (or view) and what it holds, from `indent` spaces on. Nothing
+// when it is not shown.
+void printView(const ViewNode& node, int indent, std::vector<std::string>& lines);
+
+}  // namespace ui
