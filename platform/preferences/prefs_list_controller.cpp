@@ -50,20 +50,27 @@ objc::id Root_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
 }
 
 void Root_reloadSpecifiers(objc::id self, objc::SEL cmd) {
-  asRoot(self)->loadEntries();
+  PrefsListController* root = asRoot(self);
+  root->loadEntries();
   PSListController::cls()->lookup(sel_reloadSpecifiers)(self, cmd);
+  root->select(root->selectedID);
 }
 
 void Root_didSelectRow(objc::id self, objc::SEL cmd, objc::id table, NSIndexPath path) {
   PrefsListController* root = asRoot(self);
   if (PSSpecifier* spec = root->specifierAt(path)) {
-    root->selectedID = spec->identifier;
+    root->select(spec->identifier);
     if (spec->properties.count("bundle")) ps::setSavedPositionURL("prefs:root=" + spec->identifier);
   }
   PSListController::cls()->lookup(sel_tableView_didSelectRowAtIndexPath)(self, cmd, table, path);
 }
 
 }  // namespace
+
+void PrefsListController::select(const std::string& identifier) {
+  selectedID = identifier;
+  for (const auto& [spec, cell] : cells) cell->selected = spec->identifier == identifier;
+}
 
 void PrefsListController::loadEntries() {
   std::vector<objc::Ref<PSSpecifier>> list;

@@ -29,9 +29,17 @@ std::string hexColor(const gfx::Color& color) {
   return text;
 }
 
+// Something of its own to show or to name it by: an empty label, a bare
+// container do not.
+bool hasContent(const ViewNode& node) {
+  return !node.text.empty() || !node.placeholder.empty() || !node.image.empty() ||
+         node.background || !node.identifier.empty() || !node.label.empty() || node.tag != 0 ||
+         node.on || node.keyboardType || node.value || node.contentSize || node.windowLevel;
+}
+
 bool showsSomething(const ViewNode& node) {
   if (!isShown(node)) return false;
-  if (node.visible.size.width > 0 && node.visible.size.height > 0) return true;
+  if (node.visible.size.width > 0 && node.visible.size.height > 0 && hasContent(node)) return true;
   for (const ViewNode& child : node.children)
     if (showsSomething(child)) return true;
   return false;

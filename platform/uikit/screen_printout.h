@@ -27,7 +27,8 @@
 //
 // What is left out: hidden views, views with an alpha below 0.01 (with
 // everything in them), hidden windows, and views that show nothing on the
-// screen (clipped away or off it) unless something in them does.
+// screen (clipped away or off it, or with nothing of their own to show or be
+// named by: an empty label, a bare container) unless something in them does.
 #pragma once
 
 #include <string>

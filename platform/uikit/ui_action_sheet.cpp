@@ -79,9 +79,16 @@ void Sheet_dismiss(objc::id self, objc::SEL, long, bool) {
 
 inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
 
-// A person's tap on one of the sheet's buttons (its tag is its index).
+// A person's tap on one of the sheet's buttons: its index is its place among them.
 void Sheet_buttonClicked(objc::id self, objc::SEL, objc::id button) {
-  asSheet(self)->tapButton(objc::send(button, sel_tag));
+  long index = 0;
+  for (const auto& view : asSheet(self)->subviews) {
+    if (view.get() == button) {
+      asSheet(self)->tapButton(index);
+      return;
+    }
+    if (objc::cast<UIButton>(view.get())) ++index;
+  }
 }
 
 constexpr double kRowHeight = 44;
@@ -144,7 +151,6 @@ void UIActionSheet::layOut(CGSize screen) {
                                                  : rgb(0, 0.478, 1);
     objc::send(button, sel_setTitleColor_forState, color.get(), UIControlStateNormal);
     if (index == cancelButtonIndex) objc::send(button, sel_setFont, UIFont::systemFont(17, true).get());
-    objc::send(button, sel_setTag, index);
     objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
                std::string(sel__buttonClicked.name), UIControlEventTouchUpInside);
     objc::send(this, sel_addSubview, made.get());

@@ -118,9 +118,16 @@ void Alert_dismissWithClickedButtonIndex(objc::id self, objc::SEL, long index, b
 
 inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
 
-// A person's tap on one of the alert's buttons (its tag is its index).
+// A person's tap on one of the alert's buttons: its index is its place among them.
 void Alert_buttonClicked(objc::id self, objc::SEL, objc::id button) {
-  asAlert(self)->tapButton(objc::send(button, sel_tag));
+  long index = 0;
+  for (const auto& view : asAlert(self)->subviews) {
+    if (view.get() == button) {
+      asAlert(self)->tapButton(index);
+      return;
+    }
+    if (objc::cast<UIButton>(view.get())) ++index;
+  }
 }
 
 // Sizes of the platform's alert, in points.
@@ -171,7 +178,6 @@ void UIAlertView::layOut(CGSize screen) {
     objc::send(button, sel_setTitle_forState, buttonTitles[i], UIControlStateNormal);
     objc::send(button, sel_setTitleColor_forState, UIColor::withRGBA(0, 0.478, 1, 1).get(),
                UIControlStateNormal);
-    objc::send(button, sel_setTag, static_cast<long>(i));
     objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
                std::string(sel__buttonClicked.name), UIControlEventTouchUpInside);
     objc::send(this, sel_addSubview, made.get());

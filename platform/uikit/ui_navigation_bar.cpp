@@ -15,7 +15,8 @@ namespace {
 constexpr double kSideMargin = 8;
 constexpr double kButtonWidth = 100;
 
-inline constexpr objc::Selector<void(objc::id)> sel__pressItem{"_pressItem:"};
+inline constexpr objc::Selector<void(objc::id)> sel__pressLeft{"_pressLeft:"};
+inline constexpr objc::Selector<void(objc::id)> sel__pressRight{"_pressRight:"};
 inline constexpr objc::Selector<void(objc::id)> sel__goBack{"_goBack:"};
 
 std::string titleOf(const UIViewController* page) {
@@ -39,16 +40,17 @@ objc::Ref<UIButton> sideButton(UINavigationBar* bar, const std::string& title, b
   return objc::Ref<UIButton>(button);
 }
 
-// The item a bar button shows, found by its place (left or right).
-void Bar_pressItem(objc::id self, objc::SEL, objc::id button) {
+// A tap on a bar button presses the item the top page shows on that side.
+void pressItem(objc::id self, bool right) {
   auto* bar = static_cast<UINavigationBar*>(self);
   objc::Ref<UINavigationController> nav = bar->navigationController.lock();
   if (!nav || nav->stack.empty()) return;
   const UINavigationItem* item = nav->stack.back()->navigationItem.get();
-  const bool right = objc::send(button, sel_tag) == 1;
   objc::Ref<UIBarButtonItem> pressed = right ? item->rightBarButtonItem : item->leftBarButtonItem;
   if (pressed) pressed->press();
 }
+void Bar_pressLeft(objc::id self, objc::SEL, objc::id) { pressItem(self, false); }
+void Bar_pressRight(objc::id self, objc::SEL, objc::id) { pressItem(self, true); }
 
 void Bar_goBack(objc::id self, objc::SEL, objc::id) {
   objc::Ref<UINavigationController> nav = static_cast<UINavigationBar*>(self)->navigationController.lock();
@@ -76,23 +78,21 @@ void UINavigationBar::layoutSubviews() {
   objc::send(this, sel_addSubview, title.get());
 
   if (const auto& left = item->leftBarButtonItem) {
-    sideButton(this, left->title, false, objc::send(left, sel_tintColor).get(), sel__pressItem);
+    sideButton(this, left->title, false, objc::send(left, sel_tintColor).get(), sel__pressLeft);
   } else if (nav->stack.size() > 1) {
     auto back = sideButton(this, titleOf(nav->stack[nav->stack.size() - 2].get()), false, nullptr,
                            sel__goBack);
     objc::send(back, sel_setAccessibilityIdentifier, std::string("Back"));
   }
-  if (const auto& right = item->rightBarButtonItem) {
-    auto button =
-        sideButton(this, right->title, true, objc::send(right, sel_tintColor).get(), sel__pressItem);
-    objc::send(button, sel_setTag, 1L);
-  }
+  if (const auto& right = item->rightBarButtonItem)
+    sideButton(this, right->title, true, objc::send(right, sel_tintColor).get(), sel__pressRight);
 }
 
 objc::Class* UINavigationBar::cls() {
   static objc::Class* c =
       objc::defineClass<UINavigationBar>("UINavigationBar", UIView::cls(), [](objc::Class* k) {
-        k->addMethod(sel__pressItem, &Bar_pressItem);
+        k->addMethod(sel__pressLeft, &Bar_pressLeft);
+        k->addMethod(sel__pressRight, &Bar_pressRight);
         k->addMethod(sel__goBack, &Bar_goBack);
       });
   return c;

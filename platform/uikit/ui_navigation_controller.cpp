@@ -1,5 +1,6 @@
 #include "platform/uikit/ui_navigation_controller.h"
 
+#include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_screen.h"
 
 namespace {
@@ -82,6 +83,7 @@ objc::Ref<objc::Object> Nav_view(objc::id self, objc::SEL cmd) {
   objc::send(nav->navigationBar, sel_initWithFrame,
              CGRect{0, kUIStatusBarHeight, nav->view->frame.size.width, UINavigationBar::kHeight});
   nav->navigationBar->navigationController = nav;
+  objc::send(nav->navigationBar, sel_setBackgroundColor, UIColor::withRGBA(0.97, 0.97, 0.97, 1).get());
   objc::send(view, sel_addSubview, static_cast<objc::id>(nav->navigationBar.get()));
   nav->showTopPage();
   return view;

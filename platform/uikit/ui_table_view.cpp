@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_table_view.h"
 
+#include "platform/uikit/ui_color.h"
+
 #include "platform/uikit/controller_selectors.h"
 
 namespace {
@@ -14,6 +16,8 @@ objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long s
   objc::send(self, sel_initWithFrame, frame);
   asTable(self)->style = style;
   asTable(self)->clipsToBounds = true;
+  if (style == UITableViewStyleGrouped)
+    objc::send(self, sel_setBackgroundColor, UIColor::withRGBA(0.94, 0.94, 0.96, 1).get());
   return self;
 }
 objc::Ref<objc::Object> Table_delegate(objc::id self, objc::SEL) {
