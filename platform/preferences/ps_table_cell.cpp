@@ -38,8 +38,13 @@ void Cell_refresh(objc::id self, objc::SEL, objc::id spec) {
   cell->specifier = specifier;
   objc::send(cell->textLabel, sel_setText, specifier->name);
   objc::send(cell, sel_setAccessibilityIdentifier, specifier->identifier);
-  if (specifier->cellType != PSCellType::Switch || cell->control) return;
+  if (specifier->cellType != PSCellType::Switch) return;
+  if (cell->control) {
+    objc::send(cell->control, sel_setAccessibilityLabel, specifier->name);
+    return;
+  }
   cell->control = objc::make<UISwitch>();
+  objc::send(cell->control, sel_setAccessibilityLabel, specifier->name);
   objc::send(cell->control, sel_initWithFrame, CGRect{});
   cell->layoutSubviews();
   objc::send(cell->control, sel_addTarget_action_forControlEvents, self,

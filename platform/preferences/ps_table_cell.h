@@ -1,6 +1,7 @@
 // PSTableCell: the cell of one specifier. It shows the specifier's label and
 // the value its page read through the getter: a switch cell has a UISwitch at
-// its right, a title value shows in the detail label. Text specifiers get a
+// its right (labelled with the row's name), a title value shows in the
+// detail label. Text specifiers get a
 // PSEditableTableCell instead. Its accessibility identifier is the
 // specifier's identifier.
 //

@@ -1,5 +1,6 @@
 #include "platform/springboard/home_screen_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/springboard/sb_icon_controller.h"
@@ -24,14 +25,18 @@ void FolderView_touchesEnded(objc::id, objc::SEL, objc::id, objc::id) {
   objc::send(SBIconController::shared(), sel_closeFolderAnimated, true);
 }
 
-// Puts the icons' views into `parent` in rows of four, from `top` down.
+// Puts the icons' views into `parent` in rows of four, from `top` down,
+// closer together when they would not fit.
 void placeIcons(UIView* parent, const std::vector<objc::Ref<SBIcon>>& icons, int location,
                 double top) {
   const double column = parent->frame.size.width / kColumns;
+  const double rows = static_cast<double>((icons.size() + kColumns - 1) / kColumns);
+  const double rowHeight =
+      rows > 0 ? std::min(kRowHeight, (parent->frame.size.height - top) / rows) : kRowHeight;
   for (std::size_t i = 0; i < icons.size(); ++i) {
     SBIconView* view = SBIconController::shared()->iconViewFor(icons[i].get(), location);
     const double x = column * static_cast<double>(i % kColumns) + (column - SBIconView::kSize.width) / 2;
-    const double y = top + kRowHeight * static_cast<double>(i / kColumns);
+    const double y = top + rowHeight * static_cast<double>(i / kColumns);
     objc::send(view, sel_setFrame, CGRect{x, y, SBIconView::kSize.width, SBIconView::kSize.height});
     objc::send(parent, sel_addSubview, static_cast<objc::id>(view));
   }

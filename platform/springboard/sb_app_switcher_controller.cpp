@@ -8,6 +8,7 @@
 #include "platform/springboard/sb_application_controller.h"
 #include "platform/springboard/sb_icon_controller.h"
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_color.h"
@@ -61,11 +62,10 @@ void Page_touchesEnded(objc::id self, objc::SEL, objc::id touch, objc::id) {
   objc::send(switcher, sel_switcherScroller_itemTapped, switcher->scroller.get(), layout.get());
 }
 
-constexpr double kCardWidth = 200;
-constexpr double kCardHeight = 280;
-constexpr double kCardGap = 40;
-constexpr double kCardTop = 200;
-constexpr double kIconTop = kCardTop + kCardHeight + 40;
+constexpr double kCardGap = 20;
+constexpr double kCardsOnScreen = 3;
+constexpr double kCardTop = 80;
+constexpr double kIconGap = 20;
 
 std::string displayName(const std::string& bundleIdentifier) {
   SBApplication* app = SBApplicationController::shared()->find(bundleIdentifier);
@@ -124,26 +124,38 @@ void SBAppSwitcherController::layOutCards() {
   objc::send(window_, sel_initWithFrame, screen);
   objc::send(window_, sel_setWindowLevel, kWindowLevel);
   objc::send(window_, sel_setBackgroundColor, UIColor::withRGBA(0.1, 0.1, 0.1, 1).get());
+  // A fresh scroller each time: the cards start at the first.
+  for (const auto& view : std::vector<objc::Ref<UIView>>(scroller->subviews))
+    objc::send(view, sel_removeFromSuperview);
+  objc::send(scroller, sel_initWithFrame, screen);
+  objc::send(scroller, sel_setContentOffset, CGPoint{});
+  objc::send(window_, sel_addSubview, static_cast<objc::id>(scroller.get()));
+  const double width = (screen.size.width - (kCardsOnScreen + 1) * kCardGap) / kCardsOnScreen;
+  const double height = width * screen.size.height / screen.size.width;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const Card& card = cards[i];
-    const double x = kCardGap + (kCardWidth + kCardGap) * static_cast<double>(i);
+    const double x = kCardGap + (width + kCardGap) * static_cast<double>(i);
     auto page = objc::make<SBAppSwitcherPageView>();
-    objc::send(page, sel_initWithFrame, CGRect{x, kCardTop, kCardWidth, kCardHeight});
+    objc::send(page, sel_initWithFrame, CGRect{x, kCardTop, width, height});
     page->layout = card.layout;
     objc::send(page, sel_setAccessibilityLabel,
                displayName(card.layout->displayItems[0]->displayIdentifier));
     if (auto* snapshot = objc::cast<UIView>(card.snapshotView.get())) {
-      objc::send(snapshot, sel_setFrame, CGRect{0, 0, kCardWidth, kCardHeight});
+      objc::send(snapshot, sel_setFrame, CGRect{0, 0, width, height});
       objc::send(page, sel_addSubview, static_cast<objc::id>(snapshot));
     }
-    objc::send(window_, sel_addSubview, page.get());
+    objc::send(scroller, sel_addSubview, page.get());
     if (card.iconView) {
       const CGSize icon = SBIconView::kSize;
       objc::send(card.iconView, sel_setFrame,
-                 CGRect{x + (kCardWidth - icon.width) / 2, kIconTop, icon.width, icon.height});
-      objc::send(window_, sel_addSubview, static_cast<objc::id>(card.iconView.get()));
+                 CGRect{x + (width - icon.width) / 2, kCardTop + height + kIconGap, icon.width,
+                        icon.height});
+      objc::send(scroller, sel_addSubview, static_cast<objc::id>(card.iconView.get()));
     }
   }
+  objc::send(scroller, sel_setContentSize,
+             CGSize{kCardGap + (width + kCardGap) * static_cast<double>(cards.size()),
+                    screen.size.height});
   objc::send(window_, sel_setHidden, false);
 }
 
@@ -165,7 +177,7 @@ objc::Class* SBAppSwitcherPageView::cls() {
 
 objc::Class* SBAppSwitcherScrollView::cls() {
   static objc::Class* c =
-      objc::defineClass<SBAppSwitcherScrollView>("SBAppSwitcherScrollView", UIView::cls());
+      objc::defineClass<SBAppSwitcherScrollView>("SBAppSwitcherScrollView", UIScrollView::cls());
   return c;
 }
 

@@ -7,9 +7,9 @@
 // activates the application, then closes the switcher.
 //
 // While it shows, the switcher fills a window of its own over the front
-// application: a row of cards (SBAppSwitcherPageView, labelled with the
-// application's name, holding the snapshot view) and the row of their icons
-// under them.
+// application with its scroller: a row of cards (SBAppSwitcherPageView,
+// labelled with the application's name, holding the snapshot view), three to
+// a screen, and the row of their icons under them.
 //
 //   auto ui = objc::send(objc::getClass("SBUIController"), sel_sharedInstance);
 //   objc::send(ui, sel_handleMenuDoubleTap);          // opens the switcher
@@ -23,10 +23,11 @@
 #include "platform/springboard/forward.h"
 #include "platform/springboard/sb_display_item.h"
 #include "platform/springboard/sb_icon_view.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_view.h"
 #include "platform/uikit/ui_window.h"
 
-class SBAppSwitcherScrollView : public UIView {
+class SBAppSwitcherScrollView : public UIScrollView {
  public:
   static objc::Class* cls();
 };

@@ -56,9 +56,6 @@ std::string describeView(const ViewNode& node) {
   if (node.tag != 0) add("tag " + std::to_string(node.tag));
   if (!node.image.empty()) add("image " + quoted(node.image));
   if (!node.placeholder.empty() && node.text.empty()) add("placeholder " + quoted(node.placeholder));
-  const CGRect& f = node.frame;
-  add("(" + number(f.origin.x) + "," + number(f.origin.y) + " " + number(f.size.width) + "x" +
-      number(f.size.height) + ")");
   if (node.windowLevel && *node.windowLevel != 0) add("level " + number(*node.windowLevel));
   if (node.alpha != 1) add("alpha " + number(node.alpha));
   if (!node.enabled) add("disabled");
@@ -71,6 +68,9 @@ std::string describeView(const ViewNode& node) {
   if (node.contentSize)
     add("content " + number(node.contentSize->width) + "x" + number(node.contentSize->height));
   if (!node.scrollIndicators) add("no indicators");
+  const CGRect& f = node.frame;
+  add("(" + number(f.origin.x) + "," + number(f.origin.y) + " " + number(f.size.width) + "x" +
+      number(f.size.height) + ")");
   if (node.textColor) add("color " + hexColor(*node.textColor));
   if (node.background) add("background " + hexColor(*node.background));
   return line;

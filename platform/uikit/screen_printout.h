@@ -5,25 +5,27 @@
 //
 //   front: com.apple.springboard, portrait                  <- `screen`: the front process
 //   com.apple.springboard:                                  <- each process shown, back to front
-//     UIWindow (0,0 768x1024)
+//     UIWindow (0,0 768x1024) background #1f3b5e
 //       SBIconView (58,40 76x96)
 //         UIImageView image "icon of com.apple.mobilemail" (58,40 76x76)
 //         UILabel "Mail" (58,116 76x20)
-//     UIWindow (0,0 768x1024) level 2000
-//       UIAlertView (234,402 300x220) background #ffffff
-//         UILabel "Mail" (250,418 268x21)
-//         UITextField placeholder "Password" (250,490 268x30) secure keyboard number-pad editing
-//         UIButton "Cancel" (234,576 300x44) color #007aff
+//     UIWindow level 2000 (0,0 768x1024)
+//       UIAlertView (249,418 270x159) background #f7f7f7
+//         UILabel "Mail" (265,434 238x21)
+//         UITextField "••" secure keyboard number-pad editing (265,487 238x30)
+//         UIButton "Cancel" (249,533 270x44) color #007aff
 //
-// A view's line:
+// A view's line: what names it, its state, where it is, its colours:
 //   CLASS ["TEXT"] [id "ID"] [label "LABEL"] [tag N] [image "FILE"] [placeholder "TEXT"]
-//         (X,Y WxH) [level L] [alpha A] [disabled] [selected] [on|off] [secure]
+//         [level L] [alpha A] [disabled] [selected] [on|off] [secure]
 //         [keyboard default|ascii|number-pad] [editing] [value V] [content WxH]
-//         [no indicators] [color #RRGGBB[AA]] [background #RRGGBB[AA]]
+//         [no indicators] (X,Y WxH) [color #RRGGBB[AA]] [background #RRGGBB[AA]]
 // TEXT is what the view shows (a label's text, a button's title, a field's
-// text with a dot a character when secure, the text a view drew itself); the
-// frame is in screen points; a colour's AA (alpha) is written when not opaque.
-// Only what is set and not the default is written.
+// text with a dot a character when secure, the text a view drew itself); a
+// placeholder is written while the field is empty; the frame is in screen
+// points; a colour's AA (alpha) is written when it is not opaque. Only what
+// is set and not the default is written, so "UISwitch label "Lock" on" or
+// "AppsCustomView tag 3 (" match whole facts.
 //
 // What is left out: hidden views, views with an alpha below 0.01 (with
 // everything in them), hidden windows, and views that show nothing on the

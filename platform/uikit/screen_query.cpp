@@ -41,6 +41,26 @@ void collect(const ViewNode& node, std::size_t window, std::vector<std::size_t>&
   }
 }
 
+bool scrolledAway(const ViewNode& node, std::size_t window, std::vector<std::size_t>& path,
+                  const Target& target, bool touchable, const FoundView* scroll,
+                  std::optional<ScrolledAway>& found) {
+  if (!isShown(node)) return false;
+  if (scroll && !hasArea(node.visible) && matches(node, target) &&
+      (!touchable || node.interactive)) {
+    found = ScrolledAway{{&node, window, path}, *scroll};
+    return true;
+  }
+  const FoundView here{&node, window, path};
+  if (node.contentSize && hasArea(node.visible)) scroll = &here;
+  for (std::size_t i = 0; i < node.children.size(); ++i) {
+    path.push_back(i);
+    const bool done = scrolledAway(node.children[i], window, path, target, touchable, scroll, found);
+    path.pop_back();
+    if (done) return true;
+  }
+  return false;
+}
+
 bool parseCount(const std::string& text, long& out) {
   if (text.empty() || text.size() > 9) return false;
   char* end = nullptr;
@@ -138,6 +158,17 @@ std::vector<FoundView> findViews(const std::vector<const ViewNode*>& windows, st
     all.insert(all.end(), inWindow.begin(), inWindow.end());
   }
   return all;
+}
+
+std::optional<ScrolledAway> findScrolledAway(const std::vector<const ViewNode*>& windows,
+                                             std::size_t from, const Target& target,
+                                             bool touchable) {
+  std::optional<ScrolledAway> found;
+  for (std::size_t i = windows.size(); i-- > from;) {
+    std::vector<std::size_t> path;
+    if (scrolledAway(*windows[i], i, path, target, touchable, nullptr, found)) break;
+  }
+  return found;
 }
 
 CGPoint centerOf(const ViewNode& node) {

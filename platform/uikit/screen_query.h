@@ -60,6 +60,17 @@ std::size_t firstSeenWindow(const std::vector<const ViewNode*>& windows, CGSize 
 std::vector<FoundView> findViews(const std::vector<const ViewNode*>& windows, std::size_t from,
                                  const Target& target, bool touchable);
 
+// The first view that would match but that its scroll view (a view with a
+// content size) has scrolled out of sight, and that scroll view; none when
+// there is no such view.
+struct ScrolledAway {
+  FoundView view;
+  FoundView scrollView;
+};
+std::optional<ScrolledAway> findScrolledAway(const std::vector<const ViewNode*>& windows,
+                                             std::size_t from, const Target& target,
+                                             bool touchable);
+
 // Where a finger touches the view: the middle of what is visible of it.
 CGPoint centerOf(const ViewNode& node);
 

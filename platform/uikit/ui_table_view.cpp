@@ -15,7 +15,6 @@ UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
 objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long style) {
   objc::send(self, sel_initWithFrame, frame);
   asTable(self)->style = style;
-  asTable(self)->clipsToBounds = true;
   if (style == UITableViewStyleGrouped)
     objc::send(self, sel_setBackgroundColor, UIColor::withRGBA(0.94, 0.94, 0.96, 1).get());
   return self;
@@ -40,10 +39,6 @@ long Table_numberOfRows(objc::id self, objc::SEL, long section) {
   if (section < 0 || section >= static_cast<long>(sections.size())) return 0;
   return static_cast<long>(sections[section].rows.size());
 }
-CGPoint Table_contentOffset(objc::id self, objc::SEL) { return asTable(self)->contentOffset; }
-void Table_setContentOffset(objc::id self, objc::SEL, CGPoint offset) {
-  asTable(self)->contentOffset = offset;
-}
 
 }  // namespace
 
@@ -64,6 +59,7 @@ void UITableView::setSections(std::vector<Section> sections) {
     }
     y += section.footer.empty() ? kSectionFooter : kSectionFooterWithText;
   }
+  contentSize = CGSize{frame.size.width, y};
 }
 
 bool UITableView::rowFrame(NSIndexPath path, CGRect& out) const {
@@ -94,13 +90,11 @@ bool UITableView::isRowVisible(NSIndexPath path) const {
 
 objc::Class* UITableView::cls() {
   static objc::Class* c =
-      objc::defineClass<UITableView>("UITableView", UIView::cls(), [](objc::Class* k) {
+      objc::defineClass<UITableView>("UITableView", UIScrollView::cls(), [](objc::Class* k) {
         k->addMethod(sel_initWithFrame_style, &Table_initWithFrameStyle);
         k->addMethod(sel_cellForRowAtIndexPath, &Table_cellForRow);
         k->addMethod(sel_numberOfSections, &Table_numberOfSections);
         k->addMethod(sel_numberOfRowsInSection, &Table_numberOfRows);
-        k->addMethod(sel_contentOffset, &Table_contentOffset);
-        k->addMethod(sel_setContentOffset, &Table_setContentOffset);
         k->addMethod(sel_delegate, &Table_delegate);
         k->addMethod(sel_setDelegate, &Table_setDelegate);
       });

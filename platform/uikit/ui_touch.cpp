@@ -1,6 +1,8 @@
 #include "platform/uikit/ui_touch.h"
 
+#include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/touch_selectors.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_window.h"
 
 namespace {
@@ -26,6 +28,17 @@ void deliver(const objc::Selector<void(objc::id, objc::id)>& phase) {
   if (!touch) return;
   if (objc::Ref<UIView> view = touch->view.lock())
     objc::send(view, phase, static_cast<objc::id>(touch.get()), nullptr);
+}
+
+// The scroll view around the touched view, when the finger has gone far
+// enough to scroll it.
+UIScrollView* scrollViewToScroll(UITouch* touch) {
+  const double dx = touch->location.x - touch->start.x;
+  const double dy = touch->location.y - touch->start.y;
+  if (dx * dx + dy * dy <= ui::touch::kScrollSlop * ui::touch::kScrollSlop) return nullptr;
+  for (UIView* view = touch->view.get(); view; view = view->superview.get())
+    if (auto* scroll = objc::cast<UIScrollView>(view)) return scroll;
+  return nullptr;
 }
 
 }  // namespace
@@ -58,6 +71,7 @@ UIView* down(UIWindow* window, CGPoint point) {
   touch->view = reached;
   touch->window = window;
   touch->location = point;
+  touch->start = point;
   current() = touch;
   deliver(sel_touchesBegan_withEvent);
   return reached;
@@ -65,14 +79,31 @@ UIView* down(UIWindow* window, CGPoint point) {
 
 void move(CGPoint point) {
   if (!isDown()) return;
-  current()->location = point;
-  deliver(sel_touchesMoved_withEvent);
+  UITouch* touch = current().get();
+  touch->location = point;
+  if (!touch->scrolling) {
+    UIScrollView* scroll = scrollViewToScroll(touch);
+    if (!scroll) {
+      deliver(sel_touchesMoved_withEvent);
+      return;
+    }
+    deliver(sel_touchesCancelled_withEvent);
+    touch->scrolling = scroll;
+    touch->startOffset = scroll->contentOffset;
+  }
+  // The content follows the finger: the offset goes the other way.
+  if (auto* scroll = objc::cast<UIScrollView>(touch->scrolling.get())) {
+    const double x = touch->startOffset.x - (point.x - touch->start.x);
+    const double y = touch->startOffset.y - (point.y - touch->start.y);
+    objc::send(scroll, sel_setContentOffset,
+               scroll->offsetMovedBy(x - scroll->contentOffset.x, y - scroll->contentOffset.y));
+  }
 }
 
 void up(CGPoint point) {
   if (!isDown()) return;
   current()->location = point;
-  deliver(sel_touchesEnded_withEvent);
+  if (!current()->scrolling) deliver(sel_touchesEnded_withEvent);
   current() = nullptr;
 }
 

@@ -4,6 +4,10 @@
 // touchesEnded:withEvent: when the finger lifts, wherever the finger is by
 // then (a control acts when it lifts inside it). One finger at a time.
 //
+// A finger that moves more than kScrollSlop points inside a scroll view
+// scrolls it: the touched view gets touchesCancelled:withEvent: and the
+// scroll view's content follows the finger from then on.
+//
 //   UIView* reached = ui::touch::down(window, CGPoint{384, 512});   // null: nothing takes it
 //   ui::touch::move(CGPoint{384, 600});
 //   ui::touch::up(CGPoint{384, 600});
@@ -22,9 +26,14 @@ class UITouch : public NSObject {
   objc::WeakPtr<UIView> view;      // the view the touch came down on
   objc::WeakPtr<UIWindow> window;  // and its window
   CGPoint location;                // where the finger is now, in screen coordinates
+  CGPoint start;                   // where it came down
+  objc::WeakPtr<UIView> scrolling;  // the scroll view it scrolls, once it does
+  CGPoint startOffset;             // that scroll view's offset when it began
 };
 
 namespace ui::touch {
+
+inline constexpr double kScrollSlop = 10;
 
 // The view a touch at `point` would reach in `window`, or null.
 UIView* hitView(UIWindow* window, CGPoint point);

@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_view_controller.h"
 
+#include <utility>
+
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
@@ -60,6 +62,11 @@ void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
   presenter->presented = modal;
   modal->presenting = presenter;
   if (UIView* window = windowFor(presenter)) {
+    for (const auto& shown : window->subviews) {
+      if (shown->hidden) continue;
+      objc::send(shown, sel_setHidden, true);
+      modal->coveredViews.emplace_back(shown.get());
+    }
     auto view = objc::send(modal, sel_view);
     objc::send(view, sel_setFrame, CGRect{0, 0, window->frame.size.width, window->frame.size.height});
     objc::send(window, sel_addSubview, view.get());
@@ -80,6 +87,8 @@ void Controller_dismiss(objc::id self, objc::SEL, bool animated, UICompletion co
   presenter->presented = nullptr;
   objc::send(modal, sel_viewWillDisappear, animated);
   objc::send(modal->view, sel_removeFromSuperview);
+  for (const auto& covered : std::exchange(modal->coveredViews, {}))
+    objc::send(covered.lock(), sel_setHidden, false);
   modal->presenting = nullptr;
   objc::send(presenter, sel_viewWillAppear, animated);
   objc::send(modal, sel_viewDidDisappear, animated);

@@ -10,6 +10,8 @@ namespace sim {
 namespace {
 
 constexpr int kDragSteps = 4;
+// Drags tried to bring one target into sight.
+constexpr int kMaxScrolls = 3;
 
 std::string pointText(CGPoint p) {
   char text[64];
@@ -106,17 +108,57 @@ DeviceScreen DeviceScreen::look(Simulator& device) {
   return screen;
 }
 
+DeviceScreen DeviceScreen::lookFor(Simulator& device, const std::string& target, bool touchable,
+                                   Found& found) {
+  for (int scrolls = 0;; ++scrolls) {
+    DeviceScreen screen = look(device);
+    try {
+      found = screen.find(target, touchable);
+      return screen;
+    } catch (const UsageError&) {
+      throw;
+    } catch (const SimError&) {
+      auto drag = scrolls < kMaxScrolls ? screen.scrollTowards(target, touchable) : std::nullopt;
+      if (!drag) throw;
+      screen.touch(device, drag->first, 0, &drag->second);
+      device.settle();
+    }
+  }
+}
+
+std::optional<std::pair<DeviceScreen::Found, CGPoint>> DeviceScreen::scrollTowards(
+    const std::string& text, bool touchable) const {
+  std::optional<ui::Target> target = ui::parseTarget(text, nullptr);
+  if (!target || target->kind == ui::Target::Kind::Point || !state_.displayOn) return std::nullopt;
+  std::vector<const ui::ViewNode*> windows;
+  for (const Layer& layer : layers_) windows.push_back(layer.node);
+  auto away =
+      ui::findScrolledAway(windows, ui::firstReachableWindow(windows, size_), *target, touchable);
+  if (!away) return std::nullopt;
+  Found start;
+  start.layer = away->scrollView.window;
+  start.point = ui::centerOf(*away->scrollView.node);
+  const CGRect& goal = away->view.node->frame;
+  // The content follows the finger: the target's middle goes where the finger started.
+  const CGPoint end{start.point.x - (goal.origin.x + goal.size.width / 2 - start.point.x),
+                    start.point.y - (goal.origin.y + goal.size.height / 2 - start.point.y)};
+  return std::pair{start, end};
+}
+
 std::vector<std::string> DeviceScreen::printout() const {
   std::vector<std::string> lines{
       "front: " + (state_.front.empty() ? std::string(kSpringBoard) : state_.front) + ", " +
       orientation_ + (state_.displayOn ? "" : ", display off")};
   const HostProcess* shown = nullptr;
   for (const Layer& layer : layers_) {
+    std::vector<std::string> window;
+    ui::printView(*layer.node, 2, window);
+    if (window.empty()) continue;
     if (layer.process != shown) {
       shown = layer.process;
       lines.push_back(shown->bundleId() + ":");
     }
-    ui::printView(*layer.node, 2, lines);
+    lines.insert(lines.end(), window.begin(), window.end());
   }
   return lines;
 }

@@ -16,6 +16,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,11 @@ class DeviceScreen {
   };
 
   static DeviceScreen look(Simulator& device);
+  // Looks, and finds the target as find() does; a target that its scroll
+  // view has scrolled out of sight is first scrolled into it, as a person
+  // would (a drag on the scroll view).
+  static DeviceScreen lookFor(Simulator& device, const std::string& target, bool touchable,
+                              Found& found);
 
   const DeviceState& state() const { return state_; }
   const std::vector<Layer>& layers() const { return layers_; }  // back to front
@@ -72,6 +79,11 @@ class DeviceScreen {
   HostProcess* keyboardOwner() const;
 
  private:
+  // A drag that brings a scrolled-away target to the middle of its scroll
+  // view: where it starts (`found`) and where it ends.
+  std::optional<std::pair<Found, CGPoint>> scrollTowards(const std::string& target,
+                                                         bool touchable) const;
+
   DeviceState state_;
   std::vector<std::unique_ptr<ui::ScreenTree>> trees_;  // the processes seen
   std::vector<Layer> layers_;

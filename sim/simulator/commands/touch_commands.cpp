@@ -2,7 +2,8 @@
 // SpringBoard's windows over it). TARGET names a view the way a person sees
 // it (platform/uikit/screen_query.h): its text, accessibility label or
 // identifier, tag:N, or a point X,Y; "TARGET @N" is the Nth match in reading
-// order. An action that finds no such view, or finds it covered, fails.
+// order. A view scrolled out of sight is scrolled into it first (a drag on its
+// scroll view). An action that finds no such view, or finds it covered, fails.
 //
 //   tap Mail                  # the icon's name: the touch reaches the icon around it
 //   tap Work @2               # the second folder named "Work"
@@ -33,22 +34,22 @@ std::string seen(const DeviceScreen::Found& found) {
 }
 
 void tap(Simulator& device, const CommandLine& line) {
-  DeviceScreen screen = DeviceScreen::look(device);
-  DeviceScreen::Found found = screen.find(line.textAfterArgs(0), false);
+  DeviceScreen::Found found;
+  DeviceScreen screen = DeviceScreen::lookFor(device, line.textAfterArgs(0), false, found);
   screen.touch(device, found);
   device.say("tapped " + seen(found));
 }
 
 void press(Simulator& device, const CommandLine& line) {
-  DeviceScreen screen = DeviceScreen::look(device);
-  DeviceScreen::Found found = screen.find(line.textAfterArgs(0), true);
+  DeviceScreen::Found found;
+  DeviceScreen screen = DeviceScreen::lookFor(device, line.textAfterArgs(0), true, found);
   screen.touch(device, found);
   device.say("pressed " + seen(found));
 }
 
 void back(Simulator& device, const CommandLine&) {
-  DeviceScreen screen = DeviceScreen::look(device);
-  DeviceScreen::Found found = screen.find("Back", true);
+  DeviceScreen::Found found;
+  DeviceScreen screen = DeviceScreen::lookFor(device, "Back", true, found);
   screen.touch(device, found);
   device.say("went back with " + seen(found));
 }
@@ -68,8 +69,8 @@ void longPress(Simulator& device, const CommandLine& line) {
   }
   std::string target = line.words[1];
   for (std::size_t i = 2; i <= targetWords; ++i) target += " " + line.words[i];
-  DeviceScreen screen = DeviceScreen::look(device);
-  DeviceScreen::Found found = screen.find(target, false);
+  DeviceScreen::Found found;
+  DeviceScreen screen = DeviceScreen::lookFor(device, target, false, found);
   screen.touch(device, found, seconds);
   char held[32];
   std::snprintf(held, sizeof held, "%g", seconds);
@@ -84,8 +85,8 @@ void drag(Simulator& device, const CommandLine& line) {
     throw UsageError("'" + last + "' is not a point X,Y (usage: drag TARGET X,Y)");
   std::string target = line.words[1];
   for (std::size_t i = 2; i < line.argCount(); ++i) target += " " + line.words[i];
-  DeviceScreen screen = DeviceScreen::look(device);
-  DeviceScreen::Found found = screen.find(target, false);
+  DeviceScreen::Found found;
+  DeviceScreen screen = DeviceScreen::lookFor(device, target, false, found);
   screen.touch(device, found, 0, &to->point);
   device.say("dragged " + seen(found) + " to " + last);
 }
