@@ -9,8 +9,8 @@ namespace {
 PSTableCell* asCell(objc::id self) { return static_cast<PSTableCell*>(self); }
 
 objc::Ref<objc::Object> Cell_specifier(objc::id self, objc::SEL) { return asCell(self)->specifier; }
-void Cell_setSpecifier(objc::id self, objc::SEL, objc::id spec) {
-  asCell(self)->specifier = objc::cast<PSSpecifier>(spec);
+void Cell_setSpecifier(objc::id self, objc::SEL, objc::id specifier) {
+  asCell(self)->specifier = objc::cast<PSSpecifier>(specifier);
 }
 ns::Value Cell_value(objc::id self, objc::SEL) { return asCell(self)->value; }
 void Cell_setValue(objc::id self, objc::SEL, ns::Value value) {
@@ -31,9 +31,9 @@ void Cell_switchChanged(objc::id self, objc::SEL, objc::id control) {
 
 constexpr double kMargin = 15;
 
-void Cell_refresh(objc::id self, objc::SEL, objc::id spec) {
+void Cell_refresh(objc::id self, objc::SEL, objc::id object) {
   PSTableCell* cell = asCell(self);
-  auto* specifier = objc::cast<PSSpecifier>(spec);
+  auto* specifier = objc::cast<PSSpecifier>(object);
   if (!specifier) return;
   cell->specifier = specifier;
   objc::send(cell->textLabel, sel_setText, specifier->name);
@@ -44,8 +44,8 @@ void Cell_refresh(objc::id self, objc::SEL, objc::id spec) {
     return;
   }
   cell->control = objc::make<UISwitch>();
-  objc::send(cell->control, sel_setAccessibilityLabel, specifier->name);
   objc::send(cell->control, sel_initWithFrame, CGRect{});
+  objc::send(cell->control, sel_setAccessibilityLabel, specifier->name);
   cell->layoutSubviews();
   objc::send(cell->control, sel_addTarget_action_forControlEvents, self,
              std::string(sel__switchChanged.name), UIControlEventValueChanged);

@@ -52,10 +52,12 @@ UIViewController* frontPage() {
 PSSpecifier* findRow(const std::string& idOrLabel) {
   auto* list = objc::cast<PSListController>(frontPage());
   if (!list) return nullptr;
-  for (const auto& spec : list->specifiers)
-    if (spec->cellType != PSCellType::Group && spec->identifier == idOrLabel) return spec.get();
-  for (const auto& spec : list->specifiers)
-    if (spec->cellType != PSCellType::Group && spec->name == idOrLabel) return spec.get();
+  for (const auto& specifier : list->specifiers)
+    if (specifier->cellType != PSCellType::Group && specifier->identifier == idOrLabel)
+      return specifier.get();
+  for (const auto& specifier : list->specifiers)
+    if (specifier->cellType != PSCellType::Group && specifier->name == idOrLabel)
+      return specifier.get();
   return nullptr;
 }
 

@@ -35,7 +35,8 @@ void placeIcons(UIView* parent, const std::vector<objc::Ref<SBIcon>>& icons, int
       rows > 0 ? std::min(kRowHeight, (parent->frame.size.height - top) / rows) : kRowHeight;
   for (std::size_t i = 0; i < icons.size(); ++i) {
     SBIconView* view = SBIconController::shared()->iconViewFor(icons[i].get(), location);
-    const double x = column * static_cast<double>(i % kColumns) + (column - SBIconView::kSize.width) / 2;
+    const double x =
+        column * static_cast<double>(i % kColumns) + (column - SBIconView::kSize.width) / 2;
     const double y = top + rowHeight * static_cast<double>(i / kColumns);
     objc::send(view, sel_setFrame, CGRect{x, y, SBIconView::kSize.width, SBIconView::kSize.height});
     objc::send(parent, sel_addSubview, static_cast<objc::id>(view));
@@ -79,14 +80,16 @@ namespace sb {
 void layOutHomeScreen() {
   UIWindow* window = SBUIController::shared()->window.get();
   if (!window) return;
-  for (const auto& view : std::exchange(laidOut(), {})) objc::send(view.lock(), sel_removeFromSuperview);
+  for (const auto& view : std::exchange(laidOut(), {}))
+    objc::send(view.lock(), sel_removeFromSuperview);
   const CGSize size = window->frame.size;
   SBIconController* icons = SBIconController::shared();
 
   auto home = makeArea(window, CGRect{0, 0, size.width, size.height - kDockHeight}, "home screen");
   placeIcons(home.get(), icons->model->rootFolder->icons, kSBIconLocationHomeScreen, kTop);
 
-  auto dock = makeArea(window, CGRect{0, size.height - kDockHeight, size.width, kDockHeight}, "dock");
+  auto dock =
+      makeArea(window, CGRect{0, size.height - kDockHeight, size.width, kDockHeight}, "dock");
   objc::send(dock, sel_setBackgroundColor, UIColor::withRGBA(1, 1, 1, 0.3).get());
   placeIcons(dock.get(), icons->model->dock, kSBIconLocationDock, 12);
 

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "platform/objc/runtime.h"
-#include "platform/uikit/ui_window.h"
 #include "platform/springboard/selectors.h"
+#include "platform/uikit/ui_window.h"
 
 class SBAwayController : public NSObject {
  public:

@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "platform/uikit/controller_selectors.h"
-#include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/dialog_window.h"
 #include "platform/uikit/ui_alert_view.h"
 #include "platform/uikit/ui_application.h"
-#include "platform/uikit/ui_color.h"
-#include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
 
 namespace ui {
-namespace {
-
-constexpr double kBackdropAlpha = 0.4;
-
-}  // namespace
 
 AlertPresenter& AlertPresenter::shared() {
   static AlertPresenter* presenter = new AlertPresenter;  // lives for the whole process
@@ -59,15 +52,8 @@ void AlertPresenter::showNextWaiting() {
 
 void AlertPresenter::putOnScreen(objc::Ref<UIAlertView> alert) {
   visible_ = alert;
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-  window_ = objc::make<UIWindow>();
-  objc::send(window_, sel_initWithFrame, screen);
-  objc::send(window_, sel_setWindowLevel, UIWindowLevelAlert);
-  auto backdrop = objc::make<UIView>();
-  objc::send(backdrop, sel_initWithFrame, screen);
-  objc::send(backdrop, sel_setBackgroundColor, UIColor::withRGBA(0, 0, 0, kBackdropAlpha).get());
-  objc::send(window_, sel_addSubview, backdrop.get());
-  alert->layOut(screen.size);
+  window_ = makeDialogWindow();
+  alert->layOut(window_->frame.size);
   objc::send(window_, sel_addSubview, static_cast<objc::id>(alert.get()));
   previousKeyWindow_ = UIApplication::shared()->keyWindow.get();
   objc::send(window_, sel_makeKeyAndVisible);
@@ -87,7 +73,8 @@ void AlertPresenter::takeOffScreen() {
     else
       app->keyWindow = nullptr;
   }
-  std::erase_if(app->windows, [&](const objc::WeakPtr<UIWindow>& w) { return w.get() == window.get(); });
+  std::erase_if(app->windows,
+                [&](const objc::WeakPtr<UIWindow>& w) { return w.get() == window.get(); });
 }
 
 }  // namespace ui

@@ -44,7 +44,7 @@ class AlertPresenter {
   void takeOffScreen();
 
   objc::Ref<UIAlertView> visible_;
-  objc::Ref<UIWindow> window_;                // the visible alert's
+  objc::Ref<UIWindow> window_;  // the visible alert's
   objc::WeakPtr<UIWindow> previousKeyWindow_;
   std::deque<objc::Ref<UIAlertView>> waiting_;
 };

@@ -27,8 +27,7 @@ inline constexpr long UIInterfaceOrientationLandscapeRight = 3;
 
 inline constexpr objc::Selector<long()> sel_orientation{"orientation"};  // UIDevice
 inline constexpr objc::Selector<long()> sel_statusBarOrientation{"statusBarOrientation"};
-inline constexpr objc::Selector<void(long)> sel_setStatusBarOrientation{
-    "setStatusBarOrientation:"};
+inline constexpr objc::Selector<void(long)> sel_setStatusBarOrientation{"setStatusBarOrientation:"};
 
 namespace ui::orientation {
 

@@ -55,7 +55,8 @@ std::string describeView(const ViewNode& node) {
   if (!node.label.empty()) add("label " + quoted(node.label));
   if (node.tag != 0) add("tag " + std::to_string(node.tag));
   if (!node.image.empty()) add("image " + quoted(node.image));
-  if (!node.placeholder.empty() && node.text.empty()) add("placeholder " + quoted(node.placeholder));
+  if (!node.placeholder.empty() && node.text.empty())
+    add("placeholder " + quoted(node.placeholder));
   if (node.windowLevel && *node.windowLevel != 0) add("level " + number(*node.windowLevel));
   if (node.alpha != 1) add("alpha " + number(node.alpha));
   if (!node.enabled) add("disabled");

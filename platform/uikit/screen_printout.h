@@ -3,17 +3,19 @@
 // match its lines with expect-output (a substring of one line) and
 // expect-within (a substring anywhere under a line).
 //
-//   front: com.apple.springboard, portrait                  <- `screen`: the front process
-//   com.apple.springboard:                                  <- each process shown, back to front
-//     UIWindow (0,0 768x1024) background #1f3b5e
-//       SBIconView (58,40 76x96)
-//         UIImageView image "icon of com.apple.mobilemail" (58,40 76x76)
-//         UILabel "Mail" (58,116 76x20)
-//     UIWindow level 2000 (0,0 768x1024)
-//       UIAlertView (249,418 270x159) background #f7f7f7
-//         UILabel "Mail" (265,434 238x21)
-//         UITextField "••" secure keyboard number-pad editing (265,487 238x30)
-//         UIButton "Cancel" (249,533 270x44) color #007aff
+//   front: com.apple.springboard, portrait                   <- `screen`: the front process
+//   com.apple.springboard:                                   <- each process shown, back to front
+//     UIWindow (0,0 375x667) background #1f3b5e
+//       UIView id "home screen" (0,0 375x547)
+//         SBIconView (8.875,40 76x96)
+//           UIImageView image "icon of com.apple.mobilecal" (8.875,40 76x76)
+//           UILabel "Calendar" (8.875,116 76x20)
+//     UIWindow level 2000 (0,0 375x667)
+//       UIView (0,0 375x667) background #00000066
+//       VellgardDeleteAlert (52.5,254 270x159) background #f7f7f7
+//         UILabel "Mail" (68.5,270 238x21)
+//         UITextField "••" secure keyboard number-pad editing (68.5,323 238x30)
+//         UIButton "Cancel" (52.5,369 270x44) color #007aff
 //
 // A view's line: what names it, its state, where it is, its colours:
 //   CLASS ["TEXT"] [id "ID"] [label "LABEL"] [tag N] [image "FILE"] [placeholder "TEXT"]
@@ -26,6 +28,12 @@
 // points; a colour's AA (alpha) is written when it is not opaque. Only what
 // is set and not the default is written, so "UISwitch label "Lock" on" or
 // "AppsCustomView tag 3 (" match whole facts.
+//
+// The simulator's `screen` starts with "front: BUNDLEID, ORIENTATION" (and
+// ", display off", then nothing else), and puts "BUNDLEID:" before each
+// process's windows ("BUNDLEID, in the background:" for `screen BUNDLEID` of
+// a process that is not in front). Windows behind an opaque window that
+// covers the screen are not printed.
 //
 // What is left out: hidden views, views with an alpha below 0.01 (with
 // everything in them), hidden windows, and views that show nothing on the

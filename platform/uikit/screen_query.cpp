@@ -54,7 +54,8 @@ bool scrolledAway(const ViewNode& node, std::size_t window, std::vector<std::siz
   if (node.contentSize && hasArea(node.visible)) scroll = &here;
   for (std::size_t i = 0; i < node.children.size(); ++i) {
     path.push_back(i);
-    const bool done = scrolledAway(node.children[i], window, path, target, touchable, scroll, found);
+    const bool done =
+        scrolledAway(node.children[i], window, path, target, touchable, scroll, found);
     path.pop_back();
     if (done) return true;
   }

@@ -42,8 +42,8 @@ std::optional<Target> parseTarget(const std::string& text, std::string* error);
 
 struct FoundView {
   const ViewNode* node = nullptr;
-  std::size_t window = 0;          // index into the windows searched
-  std::vector<std::size_t> path;   // subview indexes below the window
+  std::size_t window = 0;         // index into the windows searched
+  std::vector<std::size_t> path;  // subview indexes below the window
 };
 
 // Of windows back to front, the index of the back-most that a touch can

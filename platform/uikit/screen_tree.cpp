@@ -82,7 +82,9 @@ class LineWriter {
   void put(const char* key, const std::string& value) {
     if (!value.empty()) line_ += std::string("\t") + key + "=" + escaped(value);
   }
-  void put(const char* key, double value) { line_ += std::string("\t") + key + "=" + number(value); }
+  void put(const char* key, double value) {
+    line_ += std::string("\t") + key + "=" + number(value);
+  }
   void flag(const char* key, bool set) {
     if (set) line_ += std::string("\t") + key;
   }

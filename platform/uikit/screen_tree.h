@@ -41,14 +41,14 @@ struct ViewNode {
   bool interactive = true;  // userInteractionEnabled
   bool enabled = true;
   bool selected = false;
-  std::optional<bool> on;  // a switch
+  std::optional<bool> on;            // a switch
   std::optional<long> keyboardType;  // a text field
   bool secure = false;
-  bool editing = false;                // the first responder
-  std::optional<double> value;         // a progress bar's progress
-  std::optional<CGSize> contentSize;   // a scroll view's
-  bool scrollIndicators = true;        // a scroll view shows them while scrolling
-  std::optional<double> windowLevel;   // windows only
+  bool editing = false;               // the first responder
+  std::optional<double> value;        // a progress bar's progress
+  std::optional<CGSize> contentSize;  // a scroll view's
+  bool scrollIndicators = true;       // a scroll view shows them while scrolling
+  std::optional<double> windowLevel;  // windows only
   // For pictures.
   std::optional<gfx::Color> background;
   std::optional<gfx::Color> textColor;

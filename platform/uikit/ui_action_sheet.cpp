@@ -1,11 +1,11 @@
 #include "platform/uikit/ui_action_sheet.h"
 
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/dialog_window.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_label.h"
-#include "platform/uikit/ui_screen.h"
 
 namespace {
 
@@ -79,16 +79,8 @@ void Sheet_dismiss(objc::id self, objc::SEL, long, bool) {
 
 inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
 
-// A person's tap on one of the sheet's buttons: its index is its place among them.
 void Sheet_buttonClicked(objc::id self, objc::SEL, objc::id button) {
-  long index = 0;
-  for (const auto& view : asSheet(self)->subviews) {
-    if (view.get() == button) {
-      asSheet(self)->tapButton(index);
-      return;
-    }
-    if (objc::cast<UIButton>(view.get())) ++index;
-  }
+  asSheet(self)->tapButton(ui::buttonIndex(asSheet(self), button));
 }
 
 constexpr double kRowHeight = 44;
@@ -103,15 +95,8 @@ bool Sheet_isVisible(objc::id self, objc::SEL) { return asSheet(self)->visible; 
 UIActionSheet* UIActionSheet::visibleSheet() { return shownSheet().get(); }
 
 void UIActionSheet::show() {
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-  window_ = objc::make<UIWindow>();
-  objc::send(window_, sel_initWithFrame, screen);
-  objc::send(window_, sel_setWindowLevel, UIWindowLevelAlert);
-  auto backdrop = objc::make<UIView>();
-  objc::send(backdrop, sel_initWithFrame, screen);
-  objc::send(backdrop, sel_setBackgroundColor, UIColor::withRGBA(0, 0, 0, 0.4).get());
-  objc::send(window_, sel_addSubview, backdrop.get());
-  layOut(screen.size);
+  window_ = ui::makeDialogWindow();
+  layOut(window_->frame.size);
   objc::send(window_, sel_addSubview, static_cast<objc::id>(this));
   objc::send(window_, sel_setHidden, false);
   visible = true;
@@ -126,8 +111,8 @@ void UIActionSheet::hide() {
 void UIActionSheet::layOut(CGSize screen) {
   for (const auto& view : std::vector<objc::Ref<UIView>>(subviews))
     objc::send(view, sel_removeFromSuperview);
-  const bool black = style == UIActionSheetStyleBlackOpaque ||
-                     style == UIActionSheetStyleBlackTranslucent;
+  const bool black =
+      style == UIActionSheetStyleBlackOpaque || style == UIActionSheetStyleBlackTranslucent;
   auto textColor = black ? rgb(1, 1, 1) : rgb(0.56, 0.56, 0.58);
   double y = 0;
   if (!title.empty()) {
@@ -150,7 +135,8 @@ void UIActionSheet::layOut(CGSize screen) {
                  : black                         ? rgb(1, 1, 1)
                                                  : rgb(0, 0.478, 1);
     objc::send(button, sel_setTitleColor_forState, color.get(), UIControlStateNormal);
-    if (index == cancelButtonIndex) objc::send(button, sel_setFont, UIFont::systemFont(17, true).get());
+    if (index == cancelButtonIndex)
+      objc::send(button, sel_setFont, UIFont::systemFont(17, true).get());
     objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
                std::string(sel__buttonClicked.name), UIControlEventTouchUpInside);
     objc::send(this, sel_addSubview, made.get());

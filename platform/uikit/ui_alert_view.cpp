@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/dialog_window.h"
 #include "platform/uikit/text_layout.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_button.h"
@@ -118,16 +119,8 @@ void Alert_dismissWithClickedButtonIndex(objc::id self, objc::SEL, long index, b
 
 inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
 
-// A person's tap on one of the alert's buttons: its index is its place among them.
 void Alert_buttonClicked(objc::id self, objc::SEL, objc::id button) {
-  long index = 0;
-  for (const auto& view : asAlert(self)->subviews) {
-    if (view.get() == button) {
-      asAlert(self)->tapButton(index);
-      return;
-    }
-    if (objc::cast<UIButton>(view.get())) ++index;
-  }
+  asAlert(self)->tapButton(ui::buttonIndex(asAlert(self), button));
 }
 
 // Sizes of the platform's alert, in points.

@@ -90,8 +90,7 @@ void UIKeyboard::layOutKeys(long type) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       if (rows[r][c].empty()) continue;
       CGRect at{kKeyGap + width * static_cast<double>(c),
-                kKeyGap + rowHeight * static_cast<double>(r), width - kKeyGap,
-                rowHeight - kKeyGap};
+                kKeyGap + rowHeight * static_cast<double>(r), width - kKeyGap, rowHeight - kKeyGap};
       objc::send(this, sel_addSubview, makeKey(this, rows[r][c], at).get());
     }
   }

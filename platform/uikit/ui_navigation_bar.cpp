@@ -53,7 +53,8 @@ void Bar_pressLeft(objc::id self, objc::SEL, objc::id) { pressItem(self, false);
 void Bar_pressRight(objc::id self, objc::SEL, objc::id) { pressItem(self, true); }
 
 void Bar_goBack(objc::id self, objc::SEL, objc::id) {
-  objc::Ref<UINavigationController> nav = static_cast<UINavigationBar*>(self)->navigationController.lock();
+  objc::Ref<UINavigationController> nav =
+      static_cast<UINavigationBar*>(self)->navigationController.lock();
   objc::send(nav, sel_popViewControllerAnimated, true);
 }
 
@@ -70,8 +71,8 @@ void UINavigationBar::layoutSubviews() {
 
   auto title = objc::make<UILabel>();
   objc::send(title, sel_initWithFrame,
-             CGRect{kSideMargin + kButtonWidth, 0, frame.size.width - 2 * (kSideMargin + kButtonWidth),
-                    kHeight});
+             CGRect{kSideMargin + kButtonWidth, 0,
+                    frame.size.width - 2 * (kSideMargin + kButtonWidth), kHeight});
   objc::send(title, sel_setText, titleOf(top));
   objc::send(title, sel_setFont, UIFont::systemFont(17, true).get());
   objc::send(title, sel_setTextAlignment, NSTextAlignmentCenter);

@@ -83,7 +83,8 @@ objc::Ref<objc::Object> Nav_view(objc::id self, objc::SEL cmd) {
   objc::send(nav->navigationBar, sel_initWithFrame,
              CGRect{0, kUIStatusBarHeight, nav->view->frame.size.width, UINavigationBar::kHeight});
   nav->navigationBar->navigationController = nav;
-  objc::send(nav->navigationBar, sel_setBackgroundColor, UIColor::withRGBA(0.97, 0.97, 0.97, 1).get());
+  objc::send(nav->navigationBar, sel_setBackgroundColor,
+             UIColor::withRGBA(0.97, 0.97, 0.97, 1).get());
   objc::send(view, sel_addSubview, static_cast<objc::id>(nav->navigationBar.get()));
   nav->showTopPage();
   return view;

@@ -27,9 +27,10 @@ objc::id Cell_initWithStyle(objc::id self, objc::SEL, long style, std::string re
   auto* cell = static_cast<UITableViewCell*>(self);
   cell->style = style;
   cell->reuseIdentifier = std::move(reuseIdentifier);
-  cell->textLabel = makeLabel(cell, CGRect{kMargin, 0, 320 - 2 * kMargin, height}, NSTextAlignmentLeft);
-  cell->detailTextLabel =
-      makeLabel(cell, CGRect{320 - kMargin - kDetailWidth, 0, kDetailWidth, height}, NSTextAlignmentRight);
+  cell->textLabel =
+      makeLabel(cell, CGRect{kMargin, 0, 320 - 2 * kMargin, height}, NSTextAlignmentLeft);
+  cell->detailTextLabel = makeLabel(
+      cell, CGRect{320 - kMargin - kDetailWidth, 0, kDetailWidth, height}, NSTextAlignmentRight);
   objc::send(cell, sel_setBackgroundColor, UIColor::withRGBA(1, 1, 1, 1).get());
   return cell;
 }
@@ -66,9 +67,8 @@ void UITableViewCell::describe(ui::ViewNode& node) const {
 }
 
 objc::Class* UITableViewCell::cls() {
-  static objc::Class* c = objc::defineClass<UITableViewCell>(
-      "UITableViewCell", UIView::cls(),
-      [](objc::Class* k) {
+  static objc::Class* c =
+      objc::defineClass<UITableViewCell>("UITableViewCell", UIView::cls(), [](objc::Class* k) {
         k->addMethod(sel_initWithStyle_reuseIdentifier, &Cell_initWithStyle);
         k->addMethod(sel_setFrame, &Cell_setFrame);
         k->addMethod(sel_touchesBegan_withEvent, &Cell_touchesBegan);

@@ -81,7 +81,8 @@ void UITextField::describe(ui::ViewNode& node) const {
   UIView::describe(node);
   if (secureTextEntry) {
     node.text.clear();
-    for (std::size_t i = 0, n = ui::user::keystrokes(text).size(); i < n; ++i) node.text += "\u2022";
+    for (std::size_t i = 0, n = ui::user::keystrokes(text).size(); i < n; ++i)
+      node.text += "\u2022";
   } else {
     node.text = text;
   }

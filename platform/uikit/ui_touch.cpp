@@ -44,9 +44,9 @@ UIScrollView* scrollViewToScroll(UITouch* touch) {
 }  // namespace
 
 objc::Class* UITouch::cls() {
-  static objc::Class* c = objc::defineClass<UITouch>("UITouch", NSObject::cls(), [](objc::Class* k) {
-    k->addMethod(sel_locationInView, &Touch_locationInView);
-  });
+  static objc::Class* c = objc::defineClass<UITouch>(
+      "UITouch", NSObject::cls(),
+      [](objc::Class* k) { k->addMethod(sel_locationInView, &Touch_locationInView); });
   return c;
 }
 

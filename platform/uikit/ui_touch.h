@@ -16,19 +16,19 @@
 #pragma once
 
 #include "platform/objc/runtime.h"
-#include "platform/uikit/geometry.h"
 #include "platform/uikit/forward.h"
+#include "platform/uikit/geometry.h"
 
 class UITouch : public NSObject {
  public:
   static objc::Class* cls();
 
-  objc::WeakPtr<UIView> view;      // the view the touch came down on
-  objc::WeakPtr<UIWindow> window;  // and its window
-  CGPoint location;                // where the finger is now, in screen coordinates
-  CGPoint start;                   // where it came down
+  objc::WeakPtr<UIView> view;       // the view the touch came down on
+  objc::WeakPtr<UIWindow> window;   // and its window
+  CGPoint location;                 // where the finger is now, in screen coordinates
+  CGPoint start;                    // where it came down
   objc::WeakPtr<UIView> scrolling;  // the scroll view it scrolls, once it does
-  CGPoint startOffset;             // that scroll view's offset when it began
+  CGPoint startOffset;              // that scroll view's offset when it began
 };
 
 namespace ui::touch {

@@ -99,7 +99,8 @@ void View_setAccessibilityLabel(objc::id self, objc::SEL, std::string label) {
 bool View_pointInside(objc::id self, objc::SEL, CGPoint point, objc::id) {
   const UIView* view = asView(self);
   const CGPoint origin = view->boundsOrigin();
-  return point.x >= origin.x && point.y >= origin.y && point.x < origin.x + view->frame.size.width &&
+  return point.x >= origin.x && point.y >= origin.y &&
+         point.x < origin.x + view->frame.size.width &&
          point.y < origin.y + view->frame.size.height;
 }
 

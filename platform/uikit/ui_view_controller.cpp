@@ -68,7 +68,8 @@ void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
       modal->coveredViews.emplace_back(shown.get());
     }
     auto view = objc::send(modal, sel_view);
-    objc::send(view, sel_setFrame, CGRect{0, 0, window->frame.size.width, window->frame.size.height});
+    objc::send(view, sel_setFrame,
+               CGRect{0, 0, window->frame.size.width, window->frame.size.height});
     objc::send(window, sel_addSubview, view.get());
   }
   objc::send(modal, sel_viewWillAppear, animated);

@@ -63,7 +63,6 @@ DeviceState readDeviceState(Simulator& device) {
   for (const std::string& line : device.call(*springboard, "device-state")) {
     if (line.rfind("front ", 0) == 0) state.front = line.substr(6);
     if (line == "display off") state.displayOn = false;
-    if (line == "locked yes") state.locked = true;
   }
   return state;
 }
@@ -212,8 +211,7 @@ void DeviceScreen::touch(Simulator& device, const Found& found, double hold,
     if (found.node && (i != found.layer || !ui::touchReaches(path, found.path))) {
       const ui::ViewNode* cover = nodeAt(*layer.node, path);
       throw SimError(ui::describeView(*found.node) + " is covered at " + at + " by " +
-                     (cover ? ui::describeView(*cover) : hit) + " of " +
-                     layer.process->bundleId());
+                     (cover ? ui::describeView(*cover) : hit) + " of " + layer.process->bundleId());
     }
     device.call(*layer.process, "touch-down " + window + " " + xy);
     if (hold > 0) device.wait(hold);
@@ -227,7 +225,8 @@ void DeviceScreen::touch(Simulator& device, const Found& found, double hold,
                     "touch-move " + std::to_string(last.x) + " " + std::to_string(last.y));
       }
     }
-    device.call(*layer.process, "touch-up " + std::to_string(last.x) + " " + std::to_string(last.y));
+    device.call(*layer.process,
+                "touch-up " + std::to_string(last.x) + " " + std::to_string(last.y));
     return;
   }
   throw SimError("nothing on the screen takes a touch at " + at);

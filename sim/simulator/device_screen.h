@@ -17,8 +17,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/uikit/screen_query.h"
@@ -28,11 +28,10 @@
 namespace sim {
 
 // What SpringBoard says of the device: the front application ("" for the
-// home screen), the display and the lock.
+// home screen) and the display.
 struct DeviceState {
   std::string front;
   bool displayOn = true;
-  bool locked = false;
 };
 
 class DeviceScreen {

@@ -104,13 +104,13 @@ void Simulator::shutdown() {
 HostProcess& Simulator::launch(const std::string& bundleId) {
   if (!isBundleId(bundleId)) throw UsageError("'" + bundleId + "' is not a bundle identifier");
   if (HostProcess* running = find(bundleId)) return *running;
-  LaunchSpec spec;
-  spec.program = hostProgram_;
-  spec.root = root_;
-  spec.bundleId = bundleId;
-  if (virtualTime()) spec.clockStart = now_;
-  spec.echoLog = options_.echoLog;
-  auto process = std::make_unique<HostProcess>(spec);
+  LaunchSpec launch;
+  launch.program = hostProgram_;
+  launch.root = root_;
+  launch.bundleId = bundleId;
+  if (virtualTime()) launch.clockStart = now_;
+  launch.echoLog = options_.echoLog;
+  auto process = std::make_unique<HostProcess>(launch);
   HostProcess& started = *process;
   std::erase_if(processes_, [&](const auto& p) { return p->bundleId() == bundleId; });
   processes_.push_back(std::move(process));

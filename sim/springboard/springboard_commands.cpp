@@ -3,9 +3,9 @@
 // and the home screen's description.
 //
 //   settings UniversalPassword "1234"
-//   settings Identifiers [{"BundleID": "com.apple.mobilemail", "Password": "1234", "IsFolder": false}]
-//   enable-locking on
-//   device-description two-work-folders     # sim/devices/two-work-folders.plist
+//   settings Identifiers [{"BundleID": "com.apple.mobilemail", "Password": "1234", "IsFolder":
+//   false}] enable-locking on device-description two-work-folders     #
+//   sim/devices/two-work-folders.plist
 #include <fstream>
 #include <iterator>
 

@@ -7,14 +7,13 @@
 // when it has one, else the stock iPad shipped with the simulator.
 //
 //   device-state   -> "front com.apple.mobilemail" ("front" alone: the home screen),
-//                     "display on|off", "locked yes|no"
+//                     "display on|off"
 #include <string>
 #include <vector>
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
 #include "platform/springboard/home_screen.h"
-#include "platform/springboard/sb_away_controller.h"
 #include "platform/springboard/sb_ui_controller.h"
 #include "platform/springboard/user_actions.h"
 #include "sim/host/role.h"
@@ -42,15 +41,12 @@ void boot() {
 }
 
 // A refusal is what a person meets (the display is off), not a fault.
-Reply outcome(const user::Outcome& o) {
-  return o.done() ? Reply{} : Reply::failure(o.refusal);
-}
+Reply outcome(const user::Outcome& o) { return o.done() ? Reply{} : Reply::failure(o.refusal); }
 
 Reply deviceState(const Request&) {
   SBApplication* front = SBUIController::shared()->frontApplication.get();
   return {{std::string("front") + (front ? " " + front->bundleIdentifier : ""),
-           std::string("display ") + (user::displayIsOn() ? "on" : "off"),
-           std::string("locked ") + (SBAwayController::shared()->locked ? "yes" : "no")}};
+           std::string("display ") + (user::displayIsOn() ? "on" : "off")}};
 }
 
 Reply home(const Request&) { return outcome(user::pressHome()); }
@@ -93,7 +89,7 @@ const sim::host::RoleRegistrar kSpringBoard{{
     .boot = &boot,
     .commands =
         {
-            {"device-state", "device-state", "the front application, the display, the lock",
+            {"device-state", "device-state", "the front application and the display",
              &deviceState},
             {"home", "home", "presses the Home button", &home},
             {"switcher", "switcher", "double-presses Home: the app switcher", &switcher},

@@ -17,7 +17,8 @@ void boot() {
   objc::send(window, sel_initWithFrame, screen);
   objc::send(window, sel_setBackgroundColor, UIColor::withRGBA(1, 1, 1, 1).get());
   auto name = objc::make<UILabel>();
-  objc::send(name, sel_initWithFrame, CGRect{0, screen.size.height / 2 - 20, screen.size.width, 40});
+  objc::send(name, sel_initWithFrame,
+             CGRect{0, screen.size.height / 2 - 20, screen.size.width, 40});
   objc::send(name, sel_setText, ns::ProcessInfo::mainBundleIdentifier());
   objc::send(name, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(window, sel_addSubview, name.get());

@@ -49,9 +49,8 @@ void send(Simulator& device, const CommandLine& line) {
 }
 
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar(
-        {"launch", "launch BUNDLEID", "starts the application's process in the background", 1, 1,
-         false, &launch}),
+    CommandRegistrar({"launch", "launch BUNDLEID",
+                      "starts the application's process in the background", 1, 1, false, &launch}),
     CommandRegistrar({"quit", "quit [BUNDLEID]",
                       "ends a process; with no argument, ends the session", 0, 1, false, &quit}),
     CommandRegistrar(

@@ -108,8 +108,8 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"press", "press BUTTON",
                       "taps the button (a view that takes touches itself) titled BUTTON", 1,
                       kAnyCount, false, &press}),
-    CommandRegistrar({"back", "back", "taps the back button (identified or labelled Back)", 0, 0,
-                      false, &back}),
+    CommandRegistrar(
+        {"back", "back", "taps the back button (identified or labelled Back)", 0, 0, false, &back}),
     CommandRegistrar({"long-press", "long-press TARGET [SECONDS]",
                       "holds a finger on a view (one second unless said)", 1, kAnyCount, false,
                       &longPress}),

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/screen_printout.h"
 #include "platform/uikit/screen_query.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/touch_selectors.h"
-#include "platform/uikit/controller_selectors.h"
-#include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_label.h"
+#include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_text_field.h"
 #include "platform/uikit/ui_window.h"
@@ -87,7 +87,8 @@ TEST(ScreenPrintout, ShowsWhatAPersonSeesNestedAndNothingElse) {
       "  UILabel \"Work\" (200,10 60x20)",
       "  UILabel \"Work\" (10,10 60x20)",
       "  UILabel \"Work\" (10,300 60x20)",
-      "  UITextField \"\u2022\u2022\u2022\" id \"PasswordID\" secure keyboard default (10,40 200x30)",
+      "  UITextField \"\u2022\u2022\u2022\" id \"PasswordID\" secure keyboard default (10,40 "
+      "200x30)",
       "  UIScrollView content 320x500 (0,100 320x100)",
   };
   EXPECT_EQ(lines, expected);  // the far label is clipped away, the hidden and empty ones left out
@@ -145,8 +146,8 @@ TEST(ScreenQuery, FindsInReadingOrderWhatCanBeSeenAndReached) {
     for (const ui::ViewNode& w : tree.windows) windows.push_back(&w);
     const std::size_t from = ui::firstReachableWindow(windows, tree.screenSize);
     std::vector<CGPoint> found;
-    for (const ui::FoundView& v : ui::findViews(windows, from, *ui::parseTarget(text, nullptr),
-                                                touchable))
+    for (const ui::FoundView& v :
+         ui::findViews(windows, from, *ui::parseTarget(text, nullptr), touchable))
       found.push_back(v.node->frame.origin);
     return found;
   };
@@ -180,12 +181,12 @@ TEST(ScreenQuery, ATouchReachesTheViewItsParentOrWhatIsBesideIt) {
     bool reaches;
   };
   const Case cases[] = {
-      {{0, 1, 2}, {0, 1, 2}, true},   // the view
+      {{0, 1, 2}, {0, 1, 2}, true},     // the view
       {{0, 1, 2, 0}, {0, 1, 2}, true},  // inside it
-      {{0, 1}, {0, 1, 2}, true},      // the icon around a name
-      {{0, 1, 3}, {0, 1, 2}, true},   // the button beside an item's name
-      {{0, 2}, {0, 1, 2}, false},     // a cover over the page
-      {{1, 1, 2}, {0, 1, 2}, false},  // another window
+      {{0, 1}, {0, 1, 2}, true},        // the icon around a name
+      {{0, 1, 3}, {0, 1, 2}, true},     // the button beside an item's name
+      {{0, 2}, {0, 1, 2}, false},       // a cover over the page
+      {{1, 1, 2}, {0, 1, 2}, false},    // another window
   };
   for (const Case& c : cases) EXPECT_EQ(ui::touchReaches(c.hit, c.target), c.reaches);
 }

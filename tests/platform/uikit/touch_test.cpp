@@ -21,10 +21,9 @@ objc::Ref<UIView> viewAt(UIView* parent, CGRect frame) {
 
 struct Counter : NSObject {
   static objc::Class* cls() {
-    static objc::Class* c = objc::defineClass<Counter>("TouchTestCounter", NSObject::cls(),
-                                                      [](objc::Class* k) {
-                                                        k->addMethod(sel_count, &count);
-                                                      });
+    static objc::Class* c =
+        objc::defineClass<Counter>("TouchTestCounter", NSObject::cls(),
+                                   [](objc::Class* k) { k->addMethod(sel_count, &count); });
     return c;
   }
   static constexpr objc::Selector<void()> sel_count{"count"};
