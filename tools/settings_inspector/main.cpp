@@ -276,10 +276,11 @@ int run(const std::vector<std::string>& args) {
     const ns::Result plist = ns::parsePropertyList(*bytes);
     if (!plist.ok()) throw Failure{command[1] + ": not a property list: " + plist.error};
     if (!plist.value.isDictionary()) throw Failure{command[1] + ": not a dictionary"};
-    std::string keptAs;
+    store::UpdateReport report;
     const bool written = file.update(
         [&](const store::SettingsRead&) { return std::optional(*plist.value.dictionary()); },
-        &keptAs);
+        &report);
+    const std::string& keptAs = report.keptAs;
     if (!written) throw Failure{shown + ": could not write the file; it is unchanged"};
     if (!keptAs.empty()) {
       std::cout << "kept the unreadable file as "
