@@ -20,24 +20,6 @@ std::string hexByte(std::uint8_t byte) {
   return text;
 }
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 std::uint16_t utf16Unit(std::span<const std::uint8_t> units, std::size_t i) {
   return static_cast<std::uint16_t>(units[2 * i] << 8 | units[2 * i + 1]);
 }
@@ -384,11 +366,11 @@ void Document::appendText(const Object& string, std::string& out) const {
   }
   // Checked when the document was opened: surrogates come in pairs.
   for (std::size_t i = 0; i < string.count; ++i) {
-    std::uint32_t code = utf16Unit(bytes, i);
+    char32_t code = utf16Unit(bytes, i);
     if (code >= 0xD800 && code < 0xDC00) {
       code = 0x10000 + ((code - 0xD800) << 10) + (utf16Unit(bytes, ++i) - 0xDC00);
     }
-    appendUtf8(out, code);
+    ns::appendUtf8(out, code);
   }
 }
 

@@ -36,52 +36,6 @@ void appendCounted(Data& out, std::uint8_t type, std::uint64_t count) {
   appendBigEndian(out, count, width);
 }
 
-// The UTF-16 code units of valid UTF-8 text (no overlong forms, no
-// surrogates, nothing above U+10FFFF); false for anything else.
-bool toUtf16(std::string_view text, std::vector<std::uint16_t>& units) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const std::uint8_t b0 = s[i];
-    std::uint32_t code = 0;
-    std::size_t length = 0;
-    std::uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (b0 < 0x80) {
-      code = b0;
-      length = 1;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-      code = b0 & 0x1F;
-      length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      code = b0 & 0x0F;
-      length = 3;
-      if (b0 == 0xE0) low = 0xA0;
-      if (b0 == 0xED) high = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      code = b0 & 0x07;
-      length = 4;
-      if (b0 == 0xF0) low = 0x90;
-      if (b0 == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const std::uint8_t b = s[i + k];
-      if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return false;
-      code = code << 6 | (b & 0x3F);
-    }
-    if (code >= 0x10000) {
-      units.push_back(static_cast<std::uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
-      units.push_back(static_cast<std::uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-    } else {
-      units.push_back(static_cast<std::uint16_t>(code));
-    }
-    i += length;
-  }
-  return true;
-}
-
 // Text for an error message: printable ASCII as it is, other bytes as \xNN.
 std::string shown(std::string_view text) {
   std::string out = "\"";
@@ -201,13 +155,13 @@ std::optional<Writer::Ref> Writer::string(std::string_view utf8) {
     appendCounted(leaves_, 0x5, utf8.size());
     leaves_.insert(leaves_.end(), utf8.begin(), utf8.end());
   } else {
-    std::vector<std::uint16_t> units;
-    if (!toUtf16(utf8, units)) {
+    const std::optional<std::u16string> units = utf16FromUtf8(utf8);
+    if (!units) {
       error_ = "text is not valid UTF-8: " + shown(utf8);
       return std::nullopt;
     }
-    appendCounted(leaves_, 0x6, units.size());
-    for (const std::uint16_t unit : units) appendBigEndian(leaves_, unit, 2);
+    appendCounted(leaves_, 0x6, units->size());
+    for (const char16_t unit : *units) appendBigEndian(leaves_, unit, 2);
   }
   const Ref ref = addLeaf(start);
   strings_.emplace(utf8, ref);

@@ -156,8 +156,12 @@ bool removeItem(std::string_view devicePath) {
 std::optional<Data> readFile(std::string_view devicePath, std::size_t maxBytes) {
   auto host = hostPath(devicePath);
   if (!host) return std::nullopt;
+  return readHostFile(*host, maxBytes);
+}
+
+std::optional<Data> readHostFile(const stdfs::path& host, std::size_t maxBytes) {
   // Non-blocking, so that opening a pipe does not wait for a writer.
-  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<Data> bytes;

@@ -40,6 +40,9 @@ bool removeItem(std::string_view devicePath);
 // else (missing, a folder, a device or pipe, too large, unreadable).
 std::optional<Data> readFile(std::string_view devicePath,
                              std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// The same for a path of the host, outside the device root (a tool's input).
+std::optional<Data> readHostFile(const std::filesystem::path& hostPath,
+                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Writes a temporary file beside the target, flushes it and renames it over
 // the target, so readers see the old or the new file whole. The file gets
 // exactly `mode` whatever the umask; missing parent folders are created with
