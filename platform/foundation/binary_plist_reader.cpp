@@ -170,9 +170,10 @@ class ObjectParser {
     return true;
   }
 
+  // Apple's UIDs are 32-bit.
   bool uid(ByteCursor& in, std::uint8_t nibble, Object& object) {
     std::uint64_t value = 0;
-    if (nibble > 7) return fail("UID of " + std::to_string(nibble + 1) + " bytes");
+    if (nibble > 3) return fail("UID of " + std::to_string(nibble + 1) + " bytes");
     if (!in.readBigEndian(nibble + 1u, value)) return fail("UID runs past the end");
     object.integer = static_cast<std::int64_t>(value);
     return true;

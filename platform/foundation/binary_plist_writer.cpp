@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "platform/foundation/binary_plist_reader.h"
 
@@ -52,14 +53,15 @@ std::string shown(std::string_view text) {
   return out + (text.size() > 40 ? "...\"" : "\"");
 }
 
-// A one-entry dictionary {CF$UID: n} stands for a keyed-archive UID.
-std::optional<std::uint64_t> uidOf(const Dictionary& dictionary) {
+// A one-entry dictionary {CF$UID: n} stands for a keyed-archive UID, which
+// is 32-bit.
+std::optional<std::uint32_t> uidOf(const Dictionary& dictionary) {
   if (dictionary.size() != 1) return std::nullopt;
   const auto it = dictionary.find("CF$UID");
   if (it == dictionary.end() || it->second.kind() != Value::Kind::Integer) return std::nullopt;
   const std::int64_t uid = it->second.integerValue();
-  if (uid < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(uid);
+  if (uid < 0 || uid > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(uid);
 }
 
 class ValueWriter {
@@ -95,7 +97,7 @@ class ValueWriter {
       }
       case Value::Kind::Dictionary: {
         const Dictionary& dictionary = *value.dictionary();
-        if (const std::optional<std::uint64_t> uid = uidOf(dictionary)) return writer_.uid(*uid);
+        if (const std::optional<std::uint32_t> uid = uidOf(dictionary)) return writer_.uid(*uid);
         const Writer::Ref at = writer_.reserve();
         std::vector<Writer::Ref> keys, values;
         keys.reserve(dictionary.size());
@@ -204,7 +206,7 @@ Writer::Ref Writer::data(std::span<const std::uint8_t> bytes) {
   return addLeaf(start);
 }
 
-Writer::Ref Writer::uid(std::uint64_t value) {
+Writer::Ref Writer::uid(std::uint32_t value) {
   if (const auto found = uids_.find(value); found != uids_.end()) return found->second;
   const std::size_t start = leaves_.size();
   const std::size_t width = widthFor(value);

@@ -36,7 +36,7 @@ class Writer {
   Ref boolean(bool value);
   Ref real(double value);
   Ref data(std::span<const std::uint8_t> bytes);
-  Ref uid(std::uint64_t value);
+  Ref uid(std::uint32_t value);  // Apple's UIDs are 32-bit
 
   // A container's object, an empty array until it is filled, so that it
   // comes before its elements as in Apple's files.
@@ -62,13 +62,14 @@ class Writer {
   std::vector<Ref> refs_;
   std::unordered_map<std::string_view, Ref> strings_;
   std::unordered_map<std::int64_t, Ref> integers_;
-  std::unordered_map<std::uint64_t, Ref> uids_;
+  std::unordered_map<std::uint32_t, Ref> uids_;
   std::optional<Ref> booleans_[2];
   std::string error_;
 };
 
 // A Value as a binary property list. None and platform objects cannot be
-// written; a dictionary that is exactly {"CF$UID": n} is written as a UID.
+// written; a dictionary that is exactly {"CF$UID": n}, n a 32-bit number, is
+// written as a UID.
 Result write(const Value& value);
 
 }  // namespace ns::bplist

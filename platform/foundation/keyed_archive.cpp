@@ -44,7 +44,7 @@ class Archiver {
         // Collections cannot hold nothing; the platform stores NSNull there.
         const std::size_t uid = reserveUid();
         const Writer::Ref keys[] = {classKey_};
-        const Writer::Ref values[] = {writer_.uid(classUid("NSNull"))};
+        const Writer::Ref values[] = {uidObject(classUid("NSNull"))};
         writer_.dictionary(objects_[uid], keys, values);
         return uid;
       }
@@ -67,10 +67,10 @@ class Archiver {
         for (const Value& element : *value.array()) {
           const std::optional<std::size_t> elementUid = encode(element, depth + 1);
           if (!elementUid) return std::nullopt;
-          elements.push_back(writer_.uid(*elementUid));
+          elements.push_back(uidObject(*elementUid));
         }
         const Writer::Ref keys[] = {nsObjects_, classKey_};
-        const Writer::Ref values[] = {array(elements), writer_.uid(classUid("NSArray"))};
+        const Writer::Ref values[] = {array(elements), uidObject(classUid("NSArray"))};
         writer_.dictionary(objects_[uid], keys, values);
         return uid;
       }
@@ -82,16 +82,16 @@ class Archiver {
         for (const auto& [key, element] : *value.dictionary()) {
           const std::optional<std::size_t> keyUid = stringUid(key);
           if (!keyUid) return std::nullopt;
-          keyUids.push_back(writer_.uid(*keyUid));
+          keyUids.push_back(uidObject(*keyUid));
         }
         for (const auto& [key, element] : *value.dictionary()) {
           const std::optional<std::size_t> elementUid = encode(element, depth + 1);
           if (!elementUid) return std::nullopt;
-          elementUids.push_back(writer_.uid(*elementUid));
+          elementUids.push_back(uidObject(*elementUid));
         }
         const Writer::Ref keys[] = {nsKeys_, nsObjects_, classKey_};
         const Writer::Ref values[] = {array(keyUids), array(elementUids),
-                                      writer_.uid(classUid("NSDictionary"))};
+                                      uidObject(classUid("NSDictionary"))};
         writer_.dictionary(objects_[uid], keys, values);
         return uid;
       }
@@ -103,7 +103,7 @@ class Archiver {
   Data finish(std::size_t rootUid) {
     const Writer::Ref top = writer_.reserve();
     const Writer::Ref rootKey[] = {text("root")};
-    const Writer::Ref rootValue[] = {writer_.uid(rootUid)};
+    const Writer::Ref rootValue[] = {uidObject(rootUid)};
     writer_.dictionary(top, rootKey, rootValue);
     const Writer::Ref keys[] = {text("$archiver"), text("$objects"), text("$top"),
                                 text("$version")};
@@ -122,6 +122,9 @@ class Archiver {
 
   // Text the archiver itself writes: plain ASCII, always valid.
   Writer::Ref text(std::string_view ascii) { return *writer_.string(ascii); }
+
+  // Archives never come near four billion objects.
+  Writer::Ref uidObject(std::size_t uid) { return writer_.uid(static_cast<std::uint32_t>(uid)); }
 
   Writer::Ref array(std::span<const Writer::Ref> elements) {
     const Writer::Ref at = writer_.reserve();

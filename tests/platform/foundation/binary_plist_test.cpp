@@ -144,6 +144,8 @@ TEST(BinaryPlistWriter, LibplistReadsWhatWeWriteAsWeDo) {
                  {"uid", Dictionary{{"CF$UID", 300}}}},
       Array{Array{Array{Array{}}}, Dictionary{{"k", Array{Dictionary{}}}}},
       settingsWithLocks(1000),  // 2-byte references and offsets, counts past 14
+      // UIDs are 32-bit: a larger number stays a dictionary.
+      Array{Dictionary{{"CF$UID", 4294967295}}, Dictionary{{"CF$UID", 4294967296}}},
   };
   for (const Value& value : values) {
     SCOPED_TRACE(value.description().substr(0, 200));

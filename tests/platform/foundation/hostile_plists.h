@@ -99,7 +99,8 @@ inline std::vector<Hostile> hostilePlists() {
   cases.push_back({"a key that is not a string", assemble({{0xD1, 0x01, 0x01}, {0x10, 0x07}}),
                    "key that is not a string"});
   cases.push_back({"an object kind Apple never writes", assemble({{0x00}}), "unsupported"});
-  cases.push_back({"a UID of 16 bytes", assemble({{0x8F}}), "UID of 16 bytes"});
+  cases.push_back(
+      {"a UID of 8 bytes", assemble({{0x87, 0, 0, 0, 1, 0, 0, 0, 0}}), "UID of 8 bytes"});
   cases.push_back({"offsets of 9 bytes", assemble({{0x09}}, {.offsetSize = 9}), "offsets of 9"});
   ns::Data trailing = assemble({{0xA1, 0x01}, {0x09}});
   trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
