@@ -31,8 +31,8 @@ template <typename T>
 using MallocPtr = std::unique_ptr<T, MallocFree>;
 
 // Deep enough for any real file, shallow enough that a hostile one cannot
-// exhaust the stack.
-constexpr int kMaxDepth = 512;
+// exhaust the stack: the same limit as the binary reader's.
+constexpr int kMaxDepth = bplist::kMaxDepth;
 
 constexpr std::string_view kBinaryMagic = "bplist00";
 
