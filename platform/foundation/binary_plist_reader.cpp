@@ -354,17 +354,17 @@ Value Document::leafValue(const Object& leaf) const {
   return Value();
 }
 
-std::span<const std::uint8_t> Document::data(const Object& data) const {
-  return bytes_.subspan(data.start, data.count);
+std::span<const std::uint8_t> Document::data(const Object& object) const {
+  return bytes_.subspan(object.start, object.count);
 }
 
-void Document::appendText(const Object& string, std::string& out) const {
+std::string Document::text(const Object& string) const {
   const std::span<const std::uint8_t> bytes = bytes_.subspan(
       string.start, string.type == Type::Utf16String ? 2 * string.count : string.count);
   if (string.type == Type::AsciiString) {
-    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return;
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
+  std::string out;
   // Checked when the document was opened: surrogates come in pairs.
   for (std::size_t i = 0; i < string.count; ++i) {
     char32_t code = utf16Unit(bytes, i);
@@ -373,11 +373,6 @@ void Document::appendText(const Object& string, std::string& out) const {
     }
     ns::appendUtf8(out, code);
   }
-}
-
-std::string Document::text(const Object& string) const {
-  std::string out;
-  appendText(string, out);
   return out;
 }
 

@@ -55,7 +55,7 @@ struct Object {
   Type type = Type::Boolean;
   std::uint32_t references = 0;  // container slots that point here (saturates)
   std::uint64_t count = 0;       // elements, bytes of data or ASCII, UTF-16 code units
-  std::uint64_t start = 0;       // first byte of data and text; first slot in refs()
+  std::uint64_t start = 0;       // first byte of data and text; first reference of containers
   std::int64_t integer = 0;      // booleans, integers (wrapped above 2^63 - 1), UIDs
   double real = 0;               // reals, and dates as seconds since 1 January 2001
 
@@ -67,7 +67,8 @@ struct Object {
 
 class Document {
  public:
-  // The checked document, or nullopt with `error` saying what is wrong.
+  // The checked document, or nullopt with `error` saying what is wrong. The
+  // document reads `bytes` where they are: keep them while it is used.
   static std::optional<Document> open(std::span<const std::uint8_t> bytes, std::string& error);
 
   std::size_t size() const { return objects_.size(); }
@@ -88,10 +89,9 @@ class Document {
   // A boolean, number, date, data, string or UID object as a value; a UID
   // reads as {"CF$UID": n}, the form property-list text gives it.
   Value leafValue(const Object& leaf) const;
-  std::span<const std::uint8_t> data(const Object& data) const;
+  std::span<const std::uint8_t> data(const Object& object) const;
   // The text of a string object, as UTF-8.
   std::string text(const Object& string) const;
-  void appendText(const Object& string, std::string& out) const;
   bool textEquals(const Object& string, std::string_view ascii) const;
   // The value stored under an ASCII key, or null.
   const Object* find(const Object& dictionary, std::string_view key) const;
