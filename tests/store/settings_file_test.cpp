@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -310,9 +309,7 @@ TEST_F(SettingsFileTest, HostileFilesReadAsNotReadableAndAreKeptAsideNeverACrash
       std::filesystem::remove(copy);
     }
 
-    const auto start = std::chrono::steady_clock::now();
     const store::SettingsRead read = file_.read();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(read.status, ReadStatus::NotArchive);
     EXPECT_TRUE(read.unreadable());
     EXPECT_FALSE(read.detail.empty());

@@ -13,8 +13,11 @@
 
 namespace plist_test {
 
+// Wider than 8 bytes: zeros in front.
 inline void appendBigEndian(ns::Data& out, std::uint64_t value, std::size_t width) {
-  for (std::size_t i = width; i-- > 0;) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  for (std::size_t i = width; i-- > 0;) {
+    out.push_back(i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0);
+  }
 }
 
 struct Layout {
