@@ -19,6 +19,9 @@ void take(const ns::Value& plist, const char* key, std::string& into) {
 void take(const ns::Value& plist, const char* key, double& into) {
   if (plist[key].isNumber()) into = plist[key].doubleValue();
 }
+void take(const ns::Value& plist, const char* key, bool& into) {
+  if (plist[key].isNumber()) into = plist[key].boolValue();
+}
 
 Identity readIdentityFile() {
   auto bytes = ns::fs::readFile(kIdentityFile);
@@ -44,6 +47,7 @@ Identity identityFromPropertyList(const ns::Value& plist) {
   take(plist, "Machine", identity.machine);
   take(plist, "ScreenWidth", identity.screenWidth);
   take(plist, "ScreenHeight", identity.screenHeight);
+  take(plist, "FingerprintSensor", identity.fingerprintSensor);
   return identity;
 }
 
@@ -53,7 +57,8 @@ ns::Dictionary toPropertyList(const Identity& identity) {
           {"SystemVersion", identity.systemVersion},
           {"Machine", identity.machine},
           {"ScreenWidth", identity.screenWidth},
-          {"ScreenHeight", identity.screenHeight}};
+          {"ScreenHeight", identity.screenHeight},
+          {"FingerprintSensor", identity.fingerprintSensor}};
 }
 
 }  // namespace device

@@ -8,8 +8,10 @@
 //
 // The identity file is a property list of strings and numbers:
 //   {Model = "iPhone"; Name = "Kim's iPhone"; SystemVersion = "8.4";
-//    Machine = "iPhone7,2"; ScreenWidth = 375; ScreenHeight = 667;}
-// where every key may be left out.
+//    Machine = "iPhone7,2"; ScreenWidth = 375; ScreenHeight = 667;
+//    FingerprintSensor = YES;}
+// where every key may be left out. The screen's size is its portrait one; a
+// model starting with "iPad" is a tablet (UIDevice's userInterfaceIdiom).
 #pragma once
 
 #include <string>
@@ -27,6 +29,9 @@ struct Identity {
   std::string machine = "iPhone7,2";
   double screenWidth = 375;
   double screenHeight = 667;
+  bool fingerprintSensor = true;
+
+  bool isTablet() const { return model.rfind("iPad", 0) == 0; }
 };
 
 const Identity& identity();

@@ -66,6 +66,26 @@ void Root_didSelectRow(objc::id self, objc::SEL cmd, objc::id table, NSIndexPath
   PSListController::cls()->lookup(sel_tableView_didSelectRowAtIndexPath)(self, cmd, table, path);
 }
 
+// Settings' cache of pages and entries: the entries are read again.
+void Root_clearCache(objc::id self, objc::SEL) { asRoot(self)->loadEntries(); }
+
+void Root_selectGeneralCategory(objc::id self, objc::SEL) {
+  PrefsListController* root = asRoot(self);
+  if (auto pages = root->rootController.lock())
+    objc::send(pages, sel_popToRootViewControllerAnimated, false);
+  root->select(PrefsListController::kGeneralID);
+}
+
+// A tablet's list opens a page in place of the one beside it.
+void Root_pushController(objc::id self, objc::SEL cmd, objc::id page, bool animated) {
+  PrefsListController* root = asRoot(self);
+  objc::Ref<objc::Object> pages = root->rootController.lock();
+  if (!pages || pages == root->navigationController.lock())
+    return PSListController::cls()->lookup(sel_pushController_animate)(self, cmd, page, animated);
+  objc::send(pages, sel_popToRootViewControllerAnimated, false);
+  objc::send(pages, sel_pushViewController_animated, page, animated);
+}
+
 }  // namespace
 
 void PrefsListController::select(const std::string& identifier) {
@@ -97,6 +117,9 @@ objc::Class* PrefsListController::cls() {
         k->addMethod(sel_initForContentSize, &Root_initForContentSize);
         k->addMethod(sel_reloadSpecifiers, &Root_reloadSpecifiers);
         k->addMethod(sel_tableView_didSelectRowAtIndexPath, &Root_didSelectRow);
+        k->addMethod(sel_clearCache, &Root_clearCache);
+        k->addMethod(sel_selectGeneralCategory, &Root_selectGeneralCategory);
+        k->addMethod(sel_pushController_animate, &Root_pushController);
       });
   return c;
 }

@@ -5,6 +5,7 @@
 #include "platform/foundation/log.h"
 #include "platform/preferences/page_definition.h"
 #include "platform/preferences/preference_bundle.h"
+#include "platform/preferences/settings_application.h"
 #include "platform/preferences/ps_editable_table_cell.h"
 #include "platform/preferences/ps_setup_controller.h"
 
@@ -206,7 +207,9 @@ void openDetail(PSListController* list, PSSpecifier* specifier) {
     objc::send(navigation, sel_presentViewController_animated_completion, page.get(), true,
                UICompletion{});
   } else if (pageClass->isSubclassOf(PSViewController::cls())) {
-    objc::send(page, sel_initForContentSize, list->contentSize);
+    // Settings' own list gives its pages the size of the pane they show in.
+    objc::send(page, sel_initForContentSize,
+               list == ps::settingsRootList() ? ps::settingsContentSize() : list->contentSize);
     objc::send(page, sel_setRootController, navigation.get());
     objc::send(page, sel_setParentController, static_cast<objc::id>(list));
     objc::send(page, sel_setSpecifier, specId);

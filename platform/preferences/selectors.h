@@ -90,6 +90,12 @@ inline constexpr objc::Selector<void()> sel_dismiss{"dismiss"};
 inline constexpr objc::Selector<void()> sel__clearSavedPositionURL{"_clearSavedPositionURL"};
 inline constexpr objc::Selector<void(bool)> sel_popToRootOfSettingsSelectGeneral{
     "popToRootOfSettingsSelectGeneral:"};
+// PSRootController: the list of every setting; PrefsListController: forgets
+// the pages it opened, and shows General.
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_rootListController{
+    "rootListController"};
+inline constexpr objc::Selector<void()> sel_clearCache{"clearCache"};
+inline constexpr objc::Selector<void()> sel_selectGeneralCategory{"selectGeneralCategory"};
 
 namespace ps {
 

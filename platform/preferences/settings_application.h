@@ -12,6 +12,13 @@
 // "General"; a modal page stays where it is. The saved position is the
 // "prefs:root=..." address of the last panel opened, which Settings would
 // reopen at its next start.
+//
+// On a tablet the list stays in a column at the left and the root controller
+// shows the pages beside it, in a detail pane 470 points wide in portrait and
+// 725 in landscape, over a "General" page at its root; a page the list opens
+// replaces the one shown. When the device turns, the list and the root
+// controller's top page are sent willRotateToInterfaceOrientation:duration:,
+// then a tablet's columns, pages and tables take the new widths.
 #pragma once
 
 #include <string>
@@ -32,7 +39,8 @@ bool isSettingsApplicationBooted();
 
 PSRootController* settingsRootController();
 PrefsListController* settingsRootList();
-// The size of a page under the status and navigation bars.
+// The size of a page under the status and navigation bars (a tablet's: of
+// the detail pane).
 CGSize settingsContentSize();
 
 const std::string& savedPositionURL();

@@ -48,6 +48,10 @@ inline constexpr objc::Selector<void(bool)> sel_viewWillDisappear{"viewWillDisap
 // Sent once the page has come on screen / has left it.
 inline constexpr objc::Selector<void(bool)> sel_viewDidAppear{"viewDidAppear:"};
 inline constexpr objc::Selector<void(bool)> sel_viewDidDisappear{"viewDidDisappear:"};
+// Sent before the interface turns, with the new interface orientation and how
+// long the turn lasts (the status bar already reports the new orientation).
+inline constexpr objc::Selector<void(long, double)> sel_willRotateToInterfaceOrientation_duration{
+    "willRotateToInterfaceOrientation:duration:"};
 inline constexpr objc::Selector<void(objc::id, bool, UICompletion)>
     sel_presentViewController_animated_completion{"presentViewController:animated:completion:"};
 inline constexpr objc::Selector<void(bool, UICompletion)>
@@ -112,6 +116,9 @@ inline constexpr objc::Selector<void()> sel_hide{"hide"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_currentDevice{
     "currentDevice"};  // class method
 inline constexpr objc::Selector<std::string()> sel_model{"model"};
+inline constexpr long UIUserInterfaceIdiomPhone = 0;
+inline constexpr long UIUserInterfaceIdiomPad = 1;
+inline constexpr objc::Selector<long()> sel_userInterfaceIdiom{"userInterfaceIdiom"};
 inline constexpr objc::Selector<std::string()> sel_name{"name"};
 inline constexpr objc::Selector<std::string()> sel_systemVersion{"systemVersion"};
 

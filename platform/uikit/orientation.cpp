@@ -48,6 +48,11 @@ namespace ui::orientation {
 
 long device() { return deviceOrientation(); }
 
+bool isPortrait(long interfaceOrientation) {
+  return interfaceOrientation == UIInterfaceOrientationPortrait ||
+         interfaceOrientation == UIInterfaceOrientationPortraitUpsideDown;
+}
+
 void rotate(long orientation) {
   if (orientation == deviceOrientation()) return;
   for (const Named& known : kOrientations) {

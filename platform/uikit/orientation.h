@@ -31,6 +31,12 @@ inline constexpr objc::Selector<void(long)> sel_setStatusBarOrientation{"setStat
 
 namespace ui::orientation {
 
+// How long the interface takes to turn.
+inline constexpr double kRotationDuration = 0.4;
+
+// Portrait and portrait upside down; every other interface orientation is landscape.
+bool isPortrait(long interfaceOrientation);
+
 long device();
 // Turns the device (a UIDeviceOrientation); nothing when it already is so.
 void rotate(long deviceOrientation);

@@ -11,6 +11,9 @@ objc::Ref<objc::Object> Device_currentDevice(objc::id, objc::SEL) {
 std::string Device_model(objc::id, objc::SEL) { return device::identity().model; }
 std::string Device_name(objc::id, objc::SEL) { return device::identity().name; }
 std::string Device_systemVersion(objc::id, objc::SEL) { return device::identity().systemVersion; }
+long Device_userInterfaceIdiom(objc::id, objc::SEL) {
+  return device::identity().isTablet() ? UIUserInterfaceIdiomPad : UIUserInterfaceIdiomPhone;
+}
 
 }  // namespace
 
@@ -21,6 +24,7 @@ objc::Class* UIDevice::cls() {
         k->addMethod(sel_model, &Device_model);
         k->addMethod(sel_name, &Device_name);
         k->addMethod(sel_systemVersion, &Device_systemVersion);
+        k->addMethod(sel_userInterfaceIdiom, &Device_userInterfaceIdiom);
       });
   return c;
 }

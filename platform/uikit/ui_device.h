@@ -1,5 +1,6 @@
 // UIDevice: the simulated device's model ("iPhone", "iPad"), its
-// user-visible name and its system version, from device::identity().
+// user-visible name, its system version and whether it is a phone or a tablet
+// (userInterfaceIdiom), from device::identity().
 //
 //   auto device = objc::send(UIDevice::cls(), sel_currentDevice);
 //   objc::send(device, sel_systemVersion);   // "8.4"

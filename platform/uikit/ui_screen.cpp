@@ -1,6 +1,8 @@
 #include "platform/uikit/ui_screen.h"
 
 #include "platform/device/device_identity.h"
+#include "platform/uikit/orientation.h"
+#include "platform/uikit/ui_application.h"
 
 namespace {
 
@@ -8,13 +10,22 @@ objc::Ref<objc::Object> Screen_mainScreen(objc::id, objc::SEL) {
   static objc::Ref<UIScreen>* screen = new objc::Ref<UIScreen>(objc::make<UIScreen>());
   return *screen;
 }
-CGRect Screen_bounds(objc::id, objc::SEL) {
+// The interface's width and height: the portrait size turned with the status bar.
+CGSize orientedSize() {
   const device::Identity& id = device::identity();
-  return {0, 0, id.screenWidth, id.screenHeight};
+  return ui::orientation::isPortrait(
+             objc::send(UIApplication::shared(), sel_statusBarOrientation))
+             ? CGSize{id.screenWidth, id.screenHeight}
+                  : CGSize{id.screenHeight, id.screenWidth};
+}
+
+CGRect Screen_bounds(objc::id, objc::SEL) {
+  const CGSize size = orientedSize();
+  return {0, 0, size.width, size.height};
 }
 CGRect Screen_applicationFrame(objc::id, objc::SEL) {
-  const device::Identity& id = device::identity();
-  return {0, kUIStatusBarHeight, id.screenWidth, id.screenHeight - kUIStatusBarHeight};
+  const CGSize size = orientedSize();
+  return {0, kUIStatusBarHeight, size.width, size.height - kUIStatusBarHeight};
 }
 
 }  // namespace

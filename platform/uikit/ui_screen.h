@@ -1,5 +1,6 @@
 // UIScreen: the main screen's size in points, from device::identity(), and
-// the application frame below the 20-point status bar.
+// the application frame below the 20-point status bar. Both follow the
+// interface: width and height swap while the status bar is in landscape.
 //
 //   auto screen = objc::send(UIScreen::cls(), sel_mainScreen);
 //   objc::send(screen, sel_bounds);             // {0, 0, 375, 667}

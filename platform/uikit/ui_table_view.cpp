@@ -40,6 +40,19 @@ long Table_numberOfRows(objc::id self, objc::SEL, long section) {
   return static_cast<long>(sections[section].rows.size());
 }
 
+// Rows span the table: a wider or narrower table widens or narrows them.
+void Table_setFrame(objc::id self, objc::SEL cmd, CGRect frame) {
+  UIScrollView::cls()->lookup(sel_setFrame)(self, cmd, frame);
+  UITableView* table = asTable(self);
+  for (const UITableView::Section& section : table->sections())
+    for (const auto& cell : section.rows) {
+      CGRect row = cell->frame;
+      row.size.width = frame.size.width;
+      objc::send(cell, sel_setFrame, row);
+    }
+  table->contentSize.width = frame.size.width;
+}
+
 }  // namespace
 
 void UITableView::setSections(std::vector<Section> sections) {
@@ -92,6 +105,7 @@ objc::Class* UITableView::cls() {
   static objc::Class* c =
       objc::defineClass<UITableView>("UITableView", UIScrollView::cls(), [](objc::Class* k) {
         k->addMethod(sel_initWithFrame_style, &Table_initWithFrameStyle);
+        k->addMethod(sel_setFrame, &Table_setFrame);
         k->addMethod(sel_cellForRowAtIndexPath, &Table_cellForRow);
         k->addMethod(sel_numberOfSections, &Table_numberOfSections);
         k->addMethod(sel_numberOfRowsInSection, &Table_numberOfRows);

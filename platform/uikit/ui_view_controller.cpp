@@ -37,6 +37,7 @@ void Controller_viewWillAppear(objc::id, objc::SEL, bool) {}
 void Controller_viewWillDisappear(objc::id, objc::SEL, bool) {}
 void Controller_viewDidAppear(objc::id, objc::SEL, bool) {}
 void Controller_viewDidDisappear(objc::id, objc::SEL, bool) {}
+void Controller_willRotate(objc::id, objc::SEL, long, double) {}
 
 objc::Ref<objc::Object> Controller_presented(objc::id self, objc::SEL) {
   return asController(self)->presented;
@@ -112,6 +113,7 @@ objc::Class* UIViewController::cls() {
         k->addMethod(sel_viewWillDisappear, &Controller_viewWillDisappear);
         k->addMethod(sel_viewDidAppear, &Controller_viewDidAppear);
         k->addMethod(sel_viewDidDisappear, &Controller_viewDidDisappear);
+        k->addMethod(sel_willRotateToInterfaceOrientation_duration, &Controller_willRotate);
         k->addMethod(sel_presentedViewController, &Controller_presented);
         k->addMethod(sel_presentingViewController, &Controller_presenting);
         k->addMethod(sel_presentViewController_animated_completion, &Controller_present);
