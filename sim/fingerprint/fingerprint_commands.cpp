@@ -14,6 +14,8 @@ namespace {
 
 void enrolFinger(Simulator& device, const CommandLine& line) {
   const bool enrolled = choiceArg(line, 0, {"enrolled", "none"}) == "enrolled";
+  if (enrolled && !device.device().identity.fingerprintSensor)
+    throw SimError("an " + device.device().name + " has no fingerprint sensor");
   const bool done = enrolled ? ns::fs::createDirectories(fingerprint::kDeviceFolder) &&
                                    ns::fs::createEmptyFile(fingerprint::kEnrolledMarker)
                              : ns::fs::removeItem(fingerprint::kEnrolledMarker);
@@ -23,6 +25,8 @@ void enrolFinger(Simulator& device, const CommandLine& line) {
 
 void touchSensor(Simulator& device, const CommandLine& line) {
   const bool matching = choiceArg(line, 0, {"matching", "other"}) == "matching";
+  if (!device.device().identity.fingerprintSensor)
+    throw SimError("an " + device.device().name + " has no fingerprint sensor");
   device.call(
       device.require(kSpringBoard),
       std::string("post ") + (matching ? fingerprint::kTouchMatching : fingerprint::kTouchOther));

@@ -18,16 +18,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellgard-sim [--scenario FILE|-] [--root DIR] [--real-time] [--quiet] [--echo-log]\n"
+    "usage: vellgard-sim [--device NAME] [--scenario FILE|-] [--root DIR] [--real-time] [--quiet]\n"
+    "                    [--echo-log]\n"
     "\n"
     "Boots a simulated device (SpringBoard starts at once), installs the built\n"
-    "modules into it, and then:\n"
+    "locker package into it, and then:\n"
     "  - with --scenario FILE, runs the file's steps and exits 0 when every\n"
     "    expectation held, 1 at the first that did not (FILE - reads standard input);\n"
     "  - on a terminal, prompts for commands (help lists them, quit ends);\n"
     "  - otherwise plays a short demo and exits 0.\n"
     "Every process is ended on exit, on an error and on Ctrl-C.\n"
     "\n"
+    "  --device NAME     the device to simulate (see below); by default an iPhone 6\n"
     "  --scenario FILE   one command a line; blank lines and lines starting with #\n"
     "                    are skipped\n"
     "  --root DIR        keep the device in DIR (made when missing); by default a\n"
@@ -48,7 +50,9 @@ bool parse(int argc, char** argv, Arguments& args, std::string& error) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
-    if (arg == "--scenario" && (v = value())) {
+    if (arg == "--device" && (v = value())) {
+      args.options.device = v;
+    } else if (arg == "--scenario" && (v = value())) {
       args.scenario = v;
     } else if (arg == "--root" && (v = value())) {
       args.options.root = v;
@@ -101,7 +105,15 @@ int run(const Arguments& args) {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::cout << kUsage << "\nCommands of scenarios and of the prompt:\n";
+      std::cout << kUsage << "\nDevices:\n";
+      for (const sim::SimulatedDevice& known : sim::simulatedDevices())
+        std::cout << "  " << known.name << "  " << known.identity.machine << ", "
+                  << known.identity.screenWidth << " x " << known.identity.screenHeight
+                  << " points"
+                  << (known.identity.fingerprintSensor ? ", fingerprint sensor" : "")
+                  << (known.identity.isTablet() ? ", tablet settings panel" : ", phone settings panel")
+                  << "\n";
+      std::cout << "\nCommands of scenarios and of the prompt:\n";
       for (const sim::SimCommand* command : sim::allCommands())
         std::cout << "  " << command->usage << "\n      " << command->summary << "\n";
       return 0;

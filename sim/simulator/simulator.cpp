@@ -7,12 +7,14 @@
 #include <system_error>
 
 #include "platform/backboard/user_interface.h"
+#include "platform/device/device_identity.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/process_info.h"
+#include "platform/foundation/property_list.h"
 #include "sim/protocol/control_protocol.h"
-#include "sim/settings/bundle_install.h"
+#include "sim/settings/package_install.h"
 #include "sim/simulator/device_layout.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/interruptible.h"
@@ -75,7 +77,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out)
   try {
     layOutDevice();
     for (const ModuleInstall& module : installList()) installBuiltModule(module);
-    installPreferenceBundles();
+    setUpDevice(options_.device);
   } catch (...) {
     shutdown();
     throw;
@@ -87,6 +89,36 @@ Simulator::~Simulator() { shutdown(); }
 void Simulator::boot() {
   launch(kSpringBoard);
   settle();  // shows what start-up logged before the first step
+}
+
+void Simulator::setUpDevice(const std::string& name) {
+  const SimulatedDevice* chosen = findDevice(name);
+  if (!chosen) throw UsageError("no device '" + name + "' (devices: " + deviceNames() + ")");
+  ns::Result bytes = ns::serializePropertyList(ns::Value(device::toPropertyList(chosen->identity)),
+                                               ns::PlistFormat::Xml);
+  if (!bytes.ok() || !ns::fs::createDirectories("/System/Library/CoreServices") ||
+      !ns::fs::writeAtomically(device::kIdentityFile, *bytes.value.data()))
+    throw SimError("cannot write the device identity");
+  device::setIdentity(chosen->identity);
+  installPackage(chosen->identity.isTablet());
+  device_ = chosen;
+}
+
+void Simulator::becomeDevice(const std::string& name) {
+  if (!findDevice(name)) setUpDevice(name);  // says which devices there are
+  endEveryProcess();
+  setUpDevice(name);
+  orientation_ = "portrait";
+  boot();
+}
+
+void Simulator::endEveryProcess() {
+  collectLogs();
+  std::vector<std::string> running;
+  for (HostProcess* process : runningProcesses()) running.push_back(process->bundleId());
+  // SpringBoard, started first, ends last.
+  for (auto it = running.rbegin(); it != running.rend(); ++it) quit(*it);
+  front_.clear();
 }
 
 void Simulator::shutdown() {
@@ -221,12 +253,7 @@ bool Simulator::followFrontApplication() {
 void Simulator::restartIfAsked() {
   if (!backboard::restartRequested()) return;
   backboard::clearRestartRequest();
-  collectLogs();
-  std::vector<std::string> running;
-  for (HostProcess* process : runningProcesses()) running.push_back(process->bundleId());
-  // SpringBoard, started first, ends last.
-  for (auto it = running.rbegin(); it != running.rend(); ++it) quit(*it);
-  front_.clear();
+  endEveryProcess();
   boot();
   say("user interface restarted: every process ended and SpringBoard started again");
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/simulator/devices.h"
 #include "sim/simulator/host_process.h"
 
 namespace sim {
@@ -28,6 +29,7 @@ inline constexpr const char* kSpringBoard = "com.apple.springboard";
 
 struct SimOptions {
   std::optional<std::filesystem::path> root;  // persists; a temporary root otherwise
+  std::string device = kDefaultDevice;        // a name of simulatedDevices()
   bool realTime = false;
   bool quiet = false;                 // no transcript of steps and logged lines
   bool echoLog = false;               // processes also print logged lines to standard error
@@ -43,6 +45,10 @@ class Simulator {
 
   // Starts the processes a device has from the start.
   void boot();
+  // Ends every process, makes the device another one (identity, screen, the
+  // package installed for it), keeping its files, and boots it again.
+  void becomeDevice(const std::string& name);
+  const SimulatedDevice& device() const { return *device_; }
   // Ends every process and removes a temporary root. Never throws.
   void shutdown();
 
@@ -98,12 +104,16 @@ class Simulator {
   void advanceAllTo(double time);
   // Follows SpringBoard's front application; true when that changed something.
   bool followFrontApplication();
+  // Writes the device's identity and installs the package for it.
+  void setUpDevice(const std::string& name);
+  void endEveryProcess();
 
   SimOptions options_;
   std::ostream& out_;
   std::filesystem::path root_;
   bool temporaryRoot_ = false;
   std::filesystem::path hostProgram_;
+  const SimulatedDevice* device_ = nullptr;
   double now_ = 0;
   std::vector<std::unique_ptr<HostProcess>> processes_;
   std::string front_;

@@ -10,6 +10,3 @@ target_sources(vellgard-sim PRIVATE
   ${PROJECT_SOURCE_DIR}/tools/settings_inspector/json.cpp)
 target_compile_definitions(vellgard-sim PRIVATE VGP_DEVICES_DIR="${CMAKE_CURRENT_LIST_DIR}/../devices")
 target_link_libraries(vellgard-sim PRIVATE store)
-if(TARGET VellgardProiPad)
-  add_dependencies(vellgard-sim VellgardProiPad)
-endif()

@@ -8,6 +8,7 @@
 //   lock-device / unlock-device
 //   rotate landscape-left       # status bar and UIDeviceOrientationDidChangeNotification
 //   activate com.apple.Maps     # as a link or a notification would
+//   device iPad                 # the device becomes another one and boots again
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -47,6 +48,11 @@ void rotate(Simulator& device, const CommandLine& line) {
   device.say("turned to " + to);
 }
 
+void becomeDevice(Simulator& device, const CommandLine& line) {
+  device.becomeDevice(line.textAfterArgs(0));
+  device.say("the device is now an " + device.device().name + "; SpringBoard started again");
+}
+
 const CommandRegistrar kCommands[] = {
     CommandRegistrar({"home", "home", "presses the Home button", 0, 0, false, &home}),
     CommandRegistrar({"switcher", "switcher",
@@ -61,6 +67,10 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"rotate", "rotate portrait|landscape-left|landscape-right|upside-down",
                       "turns the device: every process's status bar follows and is told", 1, 1,
                       false, &rotate}),
+    CommandRegistrar({"device", "device NAME",
+                      "ends every process, makes the device another one (its screen, identity "
+                      "and settings panel; its files stay) and boots it again",
+                      1, kAnyCount, false, &becomeDevice}),
     CommandRegistrar({"activate", "activate BUNDLEID",
                       "brings an application up by another route (a link, a notification)", 1, 1,
                       false, &activate}),

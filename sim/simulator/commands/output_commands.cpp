@@ -98,6 +98,8 @@ void help(Simulator& device, const CommandLine&) {
   for (const SimCommand* c : allCommands()) width = std::max(width, c->usage.size());
   for (const SimCommand* c : allCommands())
     device.say(c->usage + std::string(width + 2 - c->usage.size(), ' ') + c->summary);
+  device.say("devices (--device NAME, or the device command): " + deviceNames() + "; this one: " +
+             device.device().name);
 }
 
 const CommandRegistrar kCommands[] = {
@@ -119,7 +121,7 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"expect-fail", "expect-fail COMMAND...",
                       "runs an action that must fail; why it failed is the step's output", 1,
                       kAnyCount, false, &expectFail}),
-    CommandRegistrar({"help", "help", "lists the commands", 0, 0, false, &help}),
+    CommandRegistrar({"help", "help", "lists the commands and the devices", 0, 0, false, &help}),
 };
 
 }  // namespace
