@@ -2,7 +2,10 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/panel_build.h"
 #include "panel/panel_constants.h"
+#include "platform/foundation/notification_center.h"
+#include "store/signals.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/ui_bar_button_item.h"
@@ -174,7 +177,10 @@ void checkAndSave(objc::id self) {
       self, {{store::key::kSafetyWord, safetyWord},
              {store::key::kUniversalPassword, password},
              {store::key::kShowNumbers, asSelf(self)->IsNumber}});
-  if (saved) objc::send(self, sel_doneWithPage);
+  if (!saved) return;
+  if constexpr (panel::build::kTabletRootPage)
+    ns::NotificationCenter::defaultCenter().post(store::inprocess::kVellgardLoadMainSettings);
+  objc::send(self, sel_doneWithPage);
 }
 
 void Setup_actuallySaveData(objc::id self, objc::SEL) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "panel/CustomPassAlertViewSettings.h"
+#include "panel/panel_build.h"
 #include "panel/panel_constants.h"
 #include "panel/toolkit/MNESliderValuePopupView.h"
 #include "platform/backboard/user_interface.h"
@@ -15,6 +16,7 @@
 #include "platform/uikit/ui_bar_button_item.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_device.h"
+#include "platform/uikit/ui_keyboard.h"
 #include "store/enable_marker.h"
 #include "store/keys.h"
 #include "store/paths.h"
@@ -24,6 +26,7 @@
 namespace {
 
 namespace key = store::key;
+namespace build = panel::build;
 using Self = VellgardProSettingsAppDelegate;
 
 Self* asSelf(objc::id self) { return static_cast<Self*>(self); }
@@ -33,6 +36,11 @@ constexpr char kFeaturesMessage[] =
     "These features are: Turn Vellgard Pro on/off and Show popup view to launch hidden apps "
     "(these can be activated from anywhere on your device). Activator is not a requirement, but "
     "it is recommended.";
+constexpr char kNewFeaturesMessage[] =
+    "There are a couple new features of Vellgard Pro which are only available through the use "
+    "of Activator. These features are: Turn Vellgard Pro on/off and Show view to launch hidden "
+    "apps (both these can be activated from anywhere on your device). Activator is not a "
+    "requirement, but it is highly recommended to get the most out of Vellgard Pro.";
 constexpr char kResetWarning[] =
     "If you continue, ALL of your settings will be deleted and reset to the defaults. After you "
     "enter your password on the next screen your device will respring. Then just open up "
@@ -63,18 +71,19 @@ void setNavigationTitle(objc::id self) {
 }
 
 // The "Reset" button, unless the framework lays out its own bar buttons.
-void addResetButton(objc::id self) {
+void addResetButton(objc::id self, bool enabled) {
   if (self->respondsToSelector("showLeftButton:withStyle:rightButton:withStyle:")) return;
   auto reset = objc::make<UIBarButtonItem>();
   objc::send(reset, sel_initWithTitle_style_target_action, std::string("Reset"),
              UIBarButtonItemStyleBordered, self, std::string("showResetToDefaultsAlert"));
+  objc::send(reset, sel_setEnabled, enabled);
   objc::send(objc::send(self, sel_navigationItem), sel_setRightBarButtonItem,
              static_cast<objc::id>(reset.get()));
 }
 
 ns::Dictionary firstOpenDefaults() {
   auto device = objc::send(objc::getClass("UIDevice"), sel_currentDevice);
-  return {
+  ns::Dictionary defaults{
       {key::kLaunchButton, false},
       {key::kNoEnterButton, true},
       {key::kLockWiggle, false},
@@ -85,8 +94,7 @@ ns::Dictionary firstOpenDefaults() {
       {key::kFastLock, true},
       {key::kHideNotifs, false},
       {key::kLockAllFolder, false},
-      {key::kEnableOnPhone, true},
-      {key::kBioScanner, false},
+      {key::kEnableOnPhone, build::kEnableOnPhoneDefault},
       {key::kShowDefaultAppSliderImage, true},
       {key::kHiddenApplications, ns::Array{}},
       {key::kIdentifiers, ns::Array{}},
@@ -94,6 +102,8 @@ ns::Dictionary firstOpenDefaults() {
       {key::kIOS6, objc::send(device, sel_systemVersion)},
       {key::kFirstOpened, objc::send(device, sel_name)},
   };
+  if constexpr (build::kTouchID) defaults[key::kBioScanner] = false;
+  return defaults;
 }
 
 void observe(objc::id self, const char* name, const objc::Selector<void()>& sel) {
@@ -121,17 +131,28 @@ objc::id Panel_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
     return self;
   }
 
+  if constexpr (build::kTabletRootPage) {
+    observe(self, store::inprocess::kVellgardLoadMainSettings, sel_firstMainSettingsLoad);
+    observe(self, store::inprocess::kVellgardReloadCells, sel_reloadAllCellLabels);
+  }
   observe(self, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
-  observe(self, store::inprocess::kVellgardProBioCheckFailed, sel_bioCheckFailed);
-  observe(self, store::inprocess::kVellgardProBioCheckSuccess, sel_bioCheckSuccess);
-  observe(self, store::inprocess::kVellgardProBioFingerPrintSuccess, sel_bioFingerPrintSuccess);
+  if constexpr (build::kTabletRootPage) {
+    ns::NotificationCenter::defaultCenter().addObserver(
+        self, UIKeyboardDidHideNotification, {},
+        [self](const ns::Notification&) { objc::send(self, sel_handleKeyboardWillHide, nullptr); });
+  }
+  if constexpr (build::kTouchID) {
+    observe(self, store::inprocess::kVellgardProBioCheckFailed, sel_bioCheckFailed);
+    observe(self, store::inprocess::kVellgardProBioCheckSuccess, sel_bioCheckSuccess);
+    observe(self, store::inprocess::kVellgardProBioFingerPrintSuccess, sel_bioFingerPrintSuccess);
+  }
 
   if (Self::getObjectWithKey(key::kFirstOpened, false).isNone()) {
     if (!store::createEnableMarker())
       objc::send(self, sel_errorAlert_withTitle, std::string(kSaveErrorMessage),
                  std::string(kSaveErrorTitle));
     Self::saveOrTellUser(self, firstOpenDefaults());
-  } else if (!Self::doesObjectExistInSettingsForKey(key::kBioScanner)) {
+  } else if (build::kTouchID && !Self::doesObjectExistInSettingsForKey(key::kBioScanner)) {
     Self::saveOrTellUser(self, {{key::kBioScanner, false}});
   }
 
@@ -139,13 +160,20 @@ objc::id Panel_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   if (Self::getObjectWithKey(key::kCustomPasswords, false).isNone() && !password.isNone())
     Self::saveOrTellUser(self, {{key::kCustomPasswords, ns::Array{password}}});
 
-  if (Self::getObjectWithKey(key::kLockSelf, true).boolValue() && !password.isNone()) {
+  const bool lockSelf = Self::getObjectWithKey(key::kLockSelf, true).boolValue();
+  if (lockSelf && !password.isNone()) {
     ns::performSelectorAfterDelay(self, sel_showLockScreen, 0.2);
     ns::performSelectorAfterDelay(self, sel_setupDefaultImage, 0.1);
   }
   if (!password.isNone()) {
-    addResetButton(self);
-    ns::performSelectorAfterDelay(self, sel_delayLoading, 0.1);
+    if constexpr (build::kTabletRootPage) {
+      // "Reset" waits for the gate to be passed when the panel locks itself.
+      addResetButton(self, !lockSelf);
+      ns::performSelectorAfterDelay(self, sel_delayLoading, lockSelf ? 0.2 : 0.1);
+    } else {
+      addResetButton(self, true);
+      ns::performSelectorAfterDelay(self, sel_delayLoading, 0.1);
+    }
   } else {
     loadPage(self, panel::kStartPage);
     Self::saveOrTellUser(self, {{key::kLockSelf, true}, {key::kLaunchButton, false}});
@@ -153,30 +181,50 @@ objc::id Panel_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   return self;
 }
 
-std::string Panel_navigationTitle(objc::id, objc::SEL) { return "Vellgard Pro"; }
+std::string Panel_navigationTitle(objc::id, objc::SEL) { return build::kNavigationTitle; }
 
 void Panel_delayLoading(objc::id self, objc::SEL) {
   loadPage(self, panel::kHomePage);
-  objc::send(self, sel_removePhoneCell);
-  objc::send(self, sel_saveAndRemoveBioCell);
+  if constexpr (build::kPhoneCell) objc::send(self, sel_removePhoneCell);
+  if constexpr (build::kTouchID) objc::send(self, sel_saveAndRemoveBioCell);
   objc::send(self, sel_prepareToReloadCellLabels);
   setNavigationTitle(self);
 }
 
 // --- Return from setup
 
+// When setup has just finished (the start page shows and a password exists):
+// the home page takes the start page's place. True when it did.
+bool showHomePageAfterSetup(objc::id self) {
+  if (!objc::send(self, sel_specifierForID, std::string(panel::kSetupID)) || !hasPassword())
+    return false;
+  for (const char* id : {panel::kSetupID, panel::kTitleID, panel::kEmailID})
+    objc::send(self, sel_removeSpecifierID, std::string(id));
+  loadPage(self, panel::kHomePage);
+  if constexpr (build::kPhoneCell) objc::send(self, sel_removePhoneCell);
+  addResetButton(self, true);
+  setNavigationTitle(self);
+  return true;
+}
+
+// A tablet's return from setup comes through "VellgardLoadMainSettings".
 void Panel_viewWillAppear(objc::id self, objc::SEL cmd, bool animated) {
   PSListController::cls()->lookup(sel_viewWillAppear)(self, cmd, animated);
-  if (objc::send(self, sel_specifierForID, std::string(panel::kSetupID)) && hasPassword()) {
-    for (const char* id : {panel::kSetupID, panel::kTitleID, panel::kEmailID})
-      objc::send(self, sel_removeSpecifierID, std::string(id));
-    loadPage(self, panel::kHomePage);
-    objc::send(self, sel_removePhoneCell);
-    addResetButton(self);
-    setNavigationTitle(self);
+  if constexpr (build::kTabletRootPage) {
+    objc::send(self, sel_prepareToReloadCellLabels);
+    return;
+  }
+  if (showHomePageAfterSetup(self))
     objc::send(self, sel_errorAlert_withTitle, std::string(kFeaturesMessage),
                std::string("Features"));
-  }
+  objc::send(self, sel_reloadAllCellLabels);
+}
+
+// The tablet's setup-finished transition ("VellgardLoadMainSettings").
+void Panel_firstMainSettingsLoad(objc::id self, objc::SEL) {
+  if (showHomePageAfterSetup(self))
+    objc::send(self, sel_errorAlert_withTitle, std::string(kNewFeaturesMessage),
+               std::string("New Features"));
   objc::send(self, sel_reloadAllCellLabels);
 }
 
@@ -187,6 +235,7 @@ unsigned long countOf(const char* arrayKey) {
   return list.isArray() ? list.array()->size() : 0;
 }
 
+// A phone's badge is placed once; a tablet's moves with its cell's width.
 void updateBadge(objc::Object* cell, long tag, unsigned long count, CGRect frame) {
   char text[24];
   std::snprintf(text, sizeof text, "%lu", count);
@@ -200,6 +249,7 @@ void updateBadge(objc::Object* cell, long tag, unsigned long count, CGRect frame
     objc::send(badge, sel_setHidden, count == 0);
     objc::send(cell, sel_addSubview, badge.get());
   } else {
+    if constexpr (build::kFixedLayout) objc::send(badge, sel_setFrame, frame);
     objc::send(badge, sel_setTextToDraw, std::string(text));
     objc::send(badge, sel_setHidden, count == 0);
   }
@@ -211,7 +261,9 @@ void Panel_reloadAllCellLabels(objc::id self, objc::SEL) {
   auto lockCell = objc::send(self, sel_cachedCellForSpecifierID, std::string(panel::kLockAppsID));
   auto hideCell = objc::send(self, sel_cachedCellForSpecifierID, std::string(panel::kHideAppsID));
   const CGRect cell = lockCell ? objc::send(lockCell, sel_frame) : CGRect{};
-  const CGRect frame{cell.size.width - 75, cell.size.height * 0.25, 35, 30};
+  const CGRect frame = build::kFixedLayout
+                           ? CGRect{cell.size.width - 77, cell.size.height * 0.25, 37, 32}
+                           : CGRect{cell.size.width - 75, cell.size.height * 0.25, 35, 30};
   if (lockCell) updateBadge(lockCell, panel::kLockedBadgeTag, locked, frame);
   if (hideCell) updateBadge(hideCell, panel::kHiddenBadgeTag, hidden, frame);
 }
@@ -292,24 +344,47 @@ void Panel_alertViewClicked(objc::id self, objc::SEL, objc::id alertView, long i
       Self::answerGateAlert(page, alert, index);
     }
   }
-  if (Self::getObjectWithKey(key::kBioScanner, true).boolValue())
+  if (build::kTouchID && Self::getObjectWithKey(key::kBioScanner, true).boolValue())
     ns::darwin::post(store::darwin::kBioDeactivate);
 }
 
-void dismissWithoutAnswer(objc::Object* dialog) {
-  if (dialog && dialog->respondsToSelector(sel_dismissWithClickedButtonIndex_animated.name))
-    objc::send(dialog, sel_dismissWithClickedButtonIndex_animated, panel::kDismissWithoutAnswer,
-               false);
+// Dismisses the dialog with no answer; false when there was none to dismiss
+// (a tablet leaves a dialog that is not on screen alone).
+bool dismissWithoutAnswer(objc::Object* dialog) {
+  if (!dialog || !dialog->respondsToSelector(sel_dismissWithClickedButtonIndex_animated.name))
+    return false;
+  if (build::kTabletRootPage && !objc::send(dialog, sel_isVisible)) return false;
+  objc::send(dialog, sel_dismissWithClickedButtonIndex_animated, panel::kDismissWithoutAnswer,
+             false);
+  return true;
 }
 
+// Every dialog field, in the order they are closed.
+std::vector<objc::Object*> dialogsOf(Self* page) {
+  return {page->passwordSheet.get(),    page->pas.get(),        page->passwordSheetNum.get(),
+          page->passwordNum.get(),      page->enterPass.get(),  page->enterPassq.get(),
+          page->forgotSheet.get(),      page->showPasswordSheet.get(),
+          page->resetWarning.get()};
+}
+
+// A tablet closes only the dialogs on screen, and each one closed brings up
+// the next in line: passes repeat until one closes nothing, so no dialog
+// outlives the panel. Then the page is covered again.
 void Panel_killAlerts(objc::id self, objc::SEL) {
   objc::Ref<Self> page(asSelf(self));
-  dismissWithoutAnswer(page->passwordSheet);
-  for (UIAlertView* dialog :
-       {page->pas.get(), page->passwordSheetNum.get(), page->passwordNum.get(),
-        page->enterPass.get(), page->enterPassq.get(), page->forgotSheet.get(),
-        page->showPasswordSheet.get(), page->resetWarning.get()})
-    dismissWithoutAnswer(dialog);
+  for (std::size_t pass = 0; pass <= dialogsOf(page.get()).size(); ++pass) {
+    bool closed = false;
+    for (objc::Object* dialog : dialogsOf(page.get())) closed |= dismissWithoutAnswer(dialog);
+    if (!build::kTabletRootPage || !closed) break;
+  }
+  if constexpr (build::kTabletRootPage) {
+    Self::setPageEnabled(self, false);
+    auto cover = objc::send(objc::send(self, sel_view), sel_viewWithTag, Self::kCoverTag);
+    if (cover && objc::send(cover, sel_alpha) == 0) {
+      objc::send(cover, sel_setFrame, Self::coverFrame());
+      objc::send(cover, sel_setAlpha, 1.0);
+    }
+  }
 }
 
 void Panel_errorAlert(objc::id, objc::SEL, std::string message, std::string title) {
@@ -320,16 +395,9 @@ void Panel_errorAlert(objc::id, objc::SEL, std::string message, std::string titl
 
 // --- Class operations
 
-void Panel_popAllControllers(objc::id, objc::SEL) {
-  auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
-  if (!app || !app->respondsToSelector(sel_rootController.name)) return;
-  auto root = objc::send(app, sel_rootController);
-  const ns::Array pages = objc::send(root, sel_viewControllers);
-  const bool panelOpen = std::any_of(pages.begin(), pages.end(), [](const ns::Value& page) {
-    return page.object() && page.object()->isKindOfClass(Self::cls());
-  });
-  if (!panelOpen) return;
-
+// Leaving: every module re-reads the settings, the dialogs close, Settings
+// goes back to its list.
+void leavePanel(objc::Object* app, objc::Object* root) {
   ns::darwin::post(store::darwin::kUpdateAllSettings);
   ns::NotificationCenter::defaultCenter().post(store::inprocess::kVellgardKillAlerts);
   if (objc::send(root, sel_presentedViewController)) {
@@ -341,6 +409,25 @@ void Panel_popAllControllers(objc::id, objc::SEL) {
   } else {
     objc::send(app, sel__clearSavedPositionURL);
     objc::send(app, sel_popToRootOfSettingsSelectGeneral, false);
+  }
+}
+
+void Panel_popAllControllers(objc::id, objc::SEL) {
+  auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
+  if (!app || !app->respondsToSelector(sel_rootController.name)) return;
+  auto root = objc::send(app, sel_rootController);
+  const ns::Array pages = objc::send(root, sel_viewControllers);
+  const bool panelOpen = std::any_of(pages.begin(), pages.end(), [](const ns::Value& page) {
+    return page.object() && page.object()->isKindOfClass(Self::cls());
+  });
+  if (panelOpen) leavePanel(app, root);
+  if constexpr (build::kTablet) {
+    // The tablet's Settings shows General again beside its list, panel or not.
+    if (!root->respondsToSelector(sel_rootListController.name)) return;
+    auto list = objc::send(root, sel_rootListController);
+    if (!list || !list->respondsToSelector(sel_selectGeneralCategory.name)) return;
+    objc::send(list, sel_clearCache);
+    objc::send(list, sel_selectGeneralCategory);
   }
 }
 
@@ -363,11 +450,15 @@ objc::Class* VellgardProSettingsAppDelegate::cls() {
         k->addMethod(sel_navigationTitle, &Panel_navigationTitle);
         k->addMethod(sel_delayLoading, &Panel_delayLoading);
         k->addMethod(sel_viewWillAppear, &Panel_viewWillAppear);
+        if constexpr (build::kTabletRootPage)
+          k->addMethod(sel_firstMainSettingsLoad, &Panel_firstMainSettingsLoad);
         k->addMethod(sel_reloadAllCellLabels, &Panel_reloadAllCellLabels);
         k->addMethod(sel_prepareToReloadCellLabels, &Panel_prepareToReloadCellLabels);
-        k->addMethod(sel_getPhoneStatus, &Panel_getPhoneStatus);
-        k->addMethod(sel_phoneStatus_specifier, &Panel_phoneStatus);
-        k->addMethod(sel_removePhoneCell, &Panel_removePhoneCell);
+        if constexpr (build::kPhoneCell) {
+          k->addMethod(sel_getPhoneStatus, &Panel_getPhoneStatus);
+          k->addMethod(sel_phoneStatus_specifier, &Panel_phoneStatus);
+          k->addMethod(sel_removePhoneCell, &Panel_removePhoneCell);
+        }
         k->addMethod(sel_getDylibSettings, &Panel_getDylibSettings);
         k->addMethod(sel_vellgardDylib_specifier, &Panel_vellgardDylib);
         k->addMethod(sel_getLockSettings, &Panel_getLockSettings);
@@ -382,6 +473,7 @@ objc::Class* VellgardProSettingsAppDelegate::cls() {
         k->addClassMethod(sel_popAllControllers, &Panel_popAllControllers);
         k->addClassMethod(sel_delayLoad, &Panel_delayLoad);
         addGateMethods(k);
+        if constexpr (build::kTabletRootPage) addTabletMethods(k);
       });
   return c;
 }

@@ -35,6 +35,9 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   objc::Ref<UIAlertView> showPasswordSheet;  // the password, after the right safety word
   objc::Ref<UIAlertView> resetWarning;       // before the reset's password check
 
+  // The gate's cover image, a subview of the page's view.
+  static constexpr long kCoverTag = 424162;
+
   // Set while the password type switch is put back to the stored type.
   bool restoringPasswordType = false;
 
@@ -48,6 +51,13 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   static bool typedTextMatches(objc::Object* alert, const char* secretKey);
   // The keyboard of a numeric password (number pad) or of a text one.
   static long keyboardForPasswordType(bool numeric);
+
+  // The tablet's cover of the gate, for the interface's orientation; the
+  // tablet's table and "Reset" button, usable only while the page is uncovered.
+  static CGRect coverFrame();
+  static void setPageEnabled(objc::Object* page, bool enabled);
+  // The tablet's own operations (setup finished, rotation, keyboard), in their own file.
+  static void addTabletMethods(objc::Class* cls);
 
   // The password gate, the password checks and Touch ID, in their own file.
   static void addGateMethods(objc::Class* cls);

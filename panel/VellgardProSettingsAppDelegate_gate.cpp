@@ -7,6 +7,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/panel_build.h"
 #include "panel/panel_constants.h"
 #include "panel/toolkit/DLAVAlertView.h"
 #include "platform/foundation/notification_center.h"
@@ -16,7 +17,9 @@
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_animation_block.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_screen.h"
@@ -26,16 +29,14 @@
 namespace {
 
 namespace key = store::key;
+namespace build = panel::build;
 using Self = VellgardProSettingsAppDelegate;
 
 Self* asSelf(objc::id self) { return static_cast<Self*>(self); }
 
-constexpr long kCoverTag = 424162;
-constexpr char kCoverImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardProMainImage.png";
-constexpr char kBackImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/BackImage.png";
 constexpr char kGatePlaceholder[] = "Please Enter Your Password:";
+
+std::string bundleImage(const char* name) { return std::string(build::kBundlePath) + "/" + name; }
 
 bool storedFlag(const char* flagKey) { return Self::getObjectWithKey(flagKey, true).boolValue(); }
 
@@ -56,28 +57,40 @@ void dismissGate(Self* page) {
 // --- The gate
 
 void Panel_setupDefaultImage(objc::id self, objc::SEL) {
-  const CGRect app = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_applicationFrame);
+  CGRect frame;
+  if constexpr (build::kFixedLayout) {
+    Self::setPageEnabled(self, false);
+    frame = Self::coverFrame();
+  } else {
+    const CGRect app =
+        objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_applicationFrame);
+    frame = CGRect{0, app.origin.y + 40, app.size.width, app.size.height};
+  }
   auto cover = objc::make<UIImageView>();
-  objc::send(cover, sel_initWithFrame,
-             CGRect{0, app.origin.y + 40, app.size.width, app.size.height});
-  objc::send(
-      cover, sel_setImage,
-      objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(kCoverImage)).get());
-  objc::send(cover, sel_setTag, kCoverTag);
+  objc::send(cover, sel_initWithFrame, frame);
+  if constexpr (build::kFixedLayout)
+    objc::send(cover, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_blackColor).get());
+  objc::send(cover, sel_setImage,
+             objc::send(UIImage::cls(), sel_imageWithContentsOfFile,
+                        bundleImage("VellgardProMainImage.png"))
+                 .get());
+  objc::send(cover, sel_setTag, Self::kCoverTag);
   objc::send(objc::send(self, sel_view), sel_addSubview, static_cast<objc::id>(cover.get()));
 }
 
 void Panel_animateToRemoveDefault(objc::id self, objc::SEL) {
-  auto cover = objc::send(objc::send(self, sel_view), sel_viewWithTag, kCoverTag);
+  auto cover = objc::send(objc::send(self, sel_view), sel_viewWithTag, Self::kCoverTag);
   if (!cover) return;
   const CGPoint centre = objc::send(cover, sel_center);
-  objc::send(UIView::cls(), sel_beginAnimations_context, std::string("ShrinkAndDisappearVGP"),
+  objc::send(UIView::cls(), sel_beginAnimations_context,
+             std::string(build::kTablet ? "ShrinkAndDisappearVGPiPad" : "ShrinkAndDisappearVGP"),
              nullptr);
-  objc::send(UIView::cls(), sel_setAnimationDuration, 0.38);
+  objc::send(UIView::cls(), sel_setAnimationDuration, build::kTablet ? 0.5 : 0.38);
   objc::send(UIView::cls(), sel_setAnimationCurve, UIViewAnimationCurveEaseOut);
   objc::send(cover, sel_setFrame, CGRect{centre.x, centre.y, 0, 0});
   objc::send(cover, sel_setAlpha, 0.0);
   objc::send(UIView::cls(), sel_commitAnimations);
+  if constexpr (build::kTabletRootPage) Self::setPageEnabled(self, true);
 }
 
 // The gate's answer, by the button pressed (index 5 answers nothing).
@@ -98,7 +111,8 @@ void answerGate(Self* page, objc::Object* gate, bool withEnterButton, long index
 
 void Panel_showLockScreen(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
-  if (storedFlag(key::kBioScanner)) ns::darwin::post(store::darwin::kBioActivate);
+  if (build::kTouchID && storedFlag(key::kBioScanner))
+    ns::darwin::post(store::darwin::kBioActivate);
 
   const bool withEnterButton = !storedFlag(key::kNoEnterButton);
   auto gate = objc::make<DLAVAlertView>();
@@ -117,7 +131,8 @@ void Panel_showLockScreen(objc::id self, objc::SEL) {
   auto back = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeCustom);
   objc::send(back, sel_setFrame, CGRect{5, 5, 45, 45});
   objc::send(back, sel_setImage_forState,
-             objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(kBackImage)).get(),
+             objc::send(UIImage::cls(), sel_imageWithContentsOfFile, bundleImage("BackImage.png"))
+                 .get(),
              UIControlStateNormal);
   objc::send(back, sel_setShowsTouchWhenHighlighted, true);
   objc::send(back, sel_setAccessibilityLabel, std::string("Back"));  // it shows only a picture
@@ -172,7 +187,12 @@ void answerGateSafetyWord(Self* page, UIAlertView* alert, long index) {
 }
 
 // The back button: Settings returns to its root list; the panel stays locked.
+// A tablet leaves the whole panel, whose dialogs close through killAlerts.
 void Panel_popThisController(objc::id self, objc::SEL) {
+  if constexpr (build::kLeavesPanel) {
+    objc::send(Self::cls(), sel_popAllControllers);
+    return;
+  }
   dismissGate(asSelf(self));
   auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
   objc::send(app, sel__clearSavedPositionURL);
@@ -312,6 +332,19 @@ void Panel_bioCheckFailed(objc::id self, objc::SEL) {
 
 }  // namespace
 
+CGRect VellgardProSettingsAppDelegate::coverFrame() {
+  return ui::orientation::isPortrait(
+             objc::send(UIApplication::shared(), sel_statusBarOrientation))
+             ? CGRect{0, 40, 470, 1160}
+             : CGRect{0, -45, 725, 800};
+}
+
+void VellgardProSettingsAppDelegate::setPageEnabled(objc::Object* page, bool enabled) {
+  objc::send(objc::send(page, sel_table), sel_setUserInteractionEnabled, enabled);
+  if (auto reset = objc::send(objc::send(page, sel_navigationItem), sel_rightBarButtonItem))
+    objc::send(reset, sel_setEnabled, enabled);
+}
+
 std::string VellgardProSettingsAppDelegate::typedText(objc::Object* alert) {
   auto field = objc::send(alert, sel_textFieldAtIndex, 0L);
   return field ? objc::send(field, sel_text) : std::string();
@@ -350,18 +383,20 @@ void VellgardProSettingsAppDelegate::addGateMethods(objc::Class* k) {
   k->addMethod(sel_forgotPass, &Panel_forgotPass);
   k->addMethod(sel_showPassword, &Panel_showPassword);
   k->addMethod(sel_popThisController, &Panel_popThisController);
-  k->addMethod(sel_bioFingerPrintSuccess, &Panel_bioFingerPrintSuccess);
   k->addMethod(sel_enterPassword, &Panel_enterPassword);
   k->addMethod(sel_changePassword, &Panel_changePassword);
   k->addMethod(sel_changeSafetyWord, &Panel_changeSafetyWord);
   k->addMethod(sel_pushNextController, &Panel_pushNextController);
   k->addMethod(sel_forgotPassword, &Panel_forgotPassword);
-  k->addMethod(sel_getPlatform, &Panel_getPlatform);
-  k->addMethod(sel_isBioAvailable, &Panel_isBioAvailable);
-  k->addMethod(sel_saveAndRemoveBioCell, &Panel_saveAndRemoveBioCell);
-  k->addMethod(sel_getBioStatus, &Panel_getBioStatus);
-  k->addMethod(sel_setBioStatus_specifier, &Panel_setBioStatus);
-  k->addMethod(sel_bioCheckSuccess, &Panel_bioCheckSuccess);
-  k->addMethod(sel_bioCheckFailed, &Panel_bioCheckFailed);
+  if constexpr (build::kTouchID) {
+    k->addMethod(sel_bioFingerPrintSuccess, &Panel_bioFingerPrintSuccess);
+    k->addMethod(sel_getPlatform, &Panel_getPlatform);
+    k->addMethod(sel_isBioAvailable, &Panel_isBioAvailable);
+    k->addMethod(sel_saveAndRemoveBioCell, &Panel_saveAndRemoveBioCell);
+    k->addMethod(sel_getBioStatus, &Panel_getBioStatus);
+    k->addMethod(sel_setBioStatus_specifier, &Panel_setBioStatus);
+    k->addMethod(sel_bioCheckSuccess, &Panel_bioCheckSuccess);
+    k->addMethod(sel_bioCheckFailed, &Panel_bioCheckFailed);
+  }
   addPasswordTypeMethods(k);
 }

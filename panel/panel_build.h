@@ -1,7 +1,7 @@
 // The differences between the phone panel (VellgardProSettings8) and the
 // tablet panel (VellgardProiPadSettings8), both built from these sources: the
 // build defines VGP_TABLET_PANEL as 0 or 1, and the code asks the settings
-// below, never the macro.
+// below (only the bundle's entry point takes its name from the macro).
 //
 //   if constexpr (panel::build::kTouchID) objc::send(self, sel_saveAndRemoveBioCell);
 #pragma once

@@ -30,6 +30,12 @@ inline constexpr objc::Selector<void()> sel_killAlerts{"killAlerts"};
 inline constexpr objc::Selector<void(std::string, std::string)> sel_errorAlert_withTitle{
     "errorAlert:withTitle:"};
 
+// VellgardProSettingsAppDelegate: the tablet build's root page.
+inline constexpr objc::Selector<void()> sel_firstMainSettingsLoad{"firstMainSettingsLoad"};
+inline constexpr objc::Selector<void(objc::id)> sel_handleKeyboardWillHide{
+    "handleKeyboardWillHide:"};
+inline constexpr objc::Selector<void()> sel_finalCheckToPop{"finalCheckToPop"};
+
 // VellgardProSettingsAppDelegate: the password gate, checks and Touch ID.
 inline constexpr objc::Selector<void()> sel_setupDefaultImage{"setupDefaultImage"};
 inline constexpr objc::Selector<void()> sel_showLockScreen{"showLockScreen"};

@@ -46,6 +46,9 @@ inline constexpr char kVellgardDoneWaiting[] = "VellgardDoneWaiting";
 inline constexpr char kCheckOnAppLoading[] = "CheckOnAppLoading";
 inline constexpr char kReloadAppLockedOrNot[] = "ReloadAppLockedOrNot";
 inline constexpr char kReloadAppHiddenOrNot[] = "ReloadAppHiddenOrNot";
+// The tablet panel's: setup has finished; the count badges are to be redrawn.
+inline constexpr char kVellgardLoadMainSettings[] = "VellgardLoadMainSettings";
+inline constexpr char kVellgardReloadCells[] = "VellgardReloadCells";
 // The object of kReloadAppHiddenOrNot that means every item.
 inline constexpr char kReloadAllObject[] = "ReloadAll";
 

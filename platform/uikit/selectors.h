@@ -96,6 +96,8 @@ inline constexpr objc::Selector<void(objc::id, long)> sel_alertView_didDismissWi
 
 // UITextField
 inline constexpr objc::Selector<std::string()> sel_text{"text"};
+// UITextField: whether it is being edited (it has the keyboard).
+inline constexpr objc::Selector<bool()> sel_isEditing{"isEditing"};
 inline constexpr objc::Selector<void(std::string)> sel_setText{"setText:"};
 inline constexpr objc::Selector<std::string()> sel_placeholder{"placeholder"};
 inline constexpr objc::Selector<void(std::string)> sel_setPlaceholder{"setPlaceholder:"};

@@ -60,6 +60,7 @@ void move(bool up) {
   center.post(UIKeyboardWillChangeFrameNotification, {}, info);
   center.post(up ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, {}, info);
   showWindow(up);
+  if (!up) center.post(UIKeyboardDidHideNotification, {}, info);
 }
 
 }  // namespace

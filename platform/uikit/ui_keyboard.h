@@ -2,7 +2,9 @@
 // goes down when none is left; going down waits for the end of the run-loop
 // pass, so moving from one text field to the next keeps it up. Each move
 // posts, in-process and with no object, UIKeyboardWillChangeFrameNotification
-// and then UIKeyboardWillShowNotification or UIKeyboardWillHideNotification.
+// and then UIKeyboardWillShowNotification or UIKeyboardWillHideNotification;
+// once down, UIKeyboardDidHideNotification. A tablet's keyboard has a key of
+// its own ("Hide Keyboard") that resigns the first responder.
 // Their user info holds the keyboard's begin and end frames in screen points
 // (as NSStringFromCGRect writes them), the animation duration (0.25 s) and
 // the animation curve (7, the keyboard's own).
@@ -23,6 +25,7 @@
 
 inline constexpr char UIKeyboardWillShowNotification[] = "UIKeyboardWillShowNotification";
 inline constexpr char UIKeyboardWillHideNotification[] = "UIKeyboardWillHideNotification";
+inline constexpr char UIKeyboardDidHideNotification[] = "UIKeyboardDidHideNotification";
 inline constexpr char UIKeyboardWillChangeFrameNotification[] =
     "UIKeyboardWillChangeFrameNotification";
 inline constexpr char UIKeyboardFrameBeginUserInfoKey[] = "UIKeyboardFrameBeginUserInfoKey";

@@ -8,6 +8,7 @@
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_device.h"
 #include "platform/uikit/ui_keyboard.h"
 #include "platform/uikit/ui_responder.h"
 #include "platform/uikit/ui_text_field.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr double kKeyGap = 6;
 inline constexpr objc::Selector<void(objc::id)> sel_keyPressed{"keyPressed:"};
 inline constexpr objc::Selector<void(objc::id)> sel_deleteKeyDown{"deleteKeyDown:"};
+inline constexpr objc::Selector<void(objc::id)> sel_hideKeyPressed{"hideKeyPressed:"};
+// A tablet's keyboard ends its last row with a key that puts the keyboard away.
+constexpr char kHideKey[] = "Hide Keyboard";
 
 const std::vector<std::vector<std::string>> kNumberPad = {
     {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "0", "Delete"}};
@@ -55,6 +59,11 @@ void repeatDelete(objc::WeakPtr<UIButton> key, double after) {
   });
 }
 
+// The keyboard goes down and the field stops editing, as when it resigns.
+void Keyboard_hideKeyPressed(objc::id, objc::SEL, objc::id) {
+  objc::send(responder(), sel_resignFirstResponder);
+}
+
 void Keyboard_deleteKeyDown(objc::id, objc::SEL, objc::id key) {
   objc::send(responder(), sel_deleteBackward);
   repeatDelete(objc::WeakPtr<UIButton>(static_cast<UIButton*>(key)), ui::keyboard::kRepeatDelay);
@@ -69,6 +78,10 @@ objc::Ref<UIButton> makeKey(UIKeyboard* keyboard, const std::string& name, CGRec
     objc::send(button, sel_setAccessibilityLabel, name);
     objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(keyboard),
                std::string(sel_deleteKeyDown.name), UIControlEventTouchDown);
+  } else if (name == kHideKey) {
+    objc::send(button, sel_setAccessibilityLabel, name);
+    objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(keyboard),
+               std::string(sel_hideKeyPressed.name), UIControlEventTouchUpInside);
   } else {
     objc::send(button, sel_setTitle_forState, name, UIControlStateNormal);
     objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(keyboard),
@@ -83,7 +96,10 @@ void UIKeyboard::layOutKeys(long type) {
   keyboardType = type;
   for (const auto& key : std::vector<objc::Ref<UIView>>(subviews))
     objc::send(key, sel_removeFromSuperview);
-  const auto& rows = type == UIKeyboardTypeNumberPad ? kNumberPad : kLetters;
+  auto rows = type == UIKeyboardTypeNumberPad ? kNumberPad : kLetters;
+  if (objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) ==
+      UIUserInterfaceIdiomPad)
+    rows.back().push_back(kHideKey);
   const double rowHeight = (frame.size.height - kKeyGap) / static_cast<double>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const double width = (frame.size.width - kKeyGap) / static_cast<double>(rows[r].size());
@@ -101,6 +117,7 @@ objc::Class* UIKeyboard::cls() {
       objc::defineClass<UIKeyboard>("UIKeyboard", UIView::cls(), [](objc::Class* k) {
         k->addMethod(sel_keyPressed, &Keyboard_keyPressed);
         k->addMethod(sel_deleteKeyDown, &Keyboard_deleteKeyDown);
+        k->addMethod(sel_hideKeyPressed, &Keyboard_hideKeyPressed);
       });
   return c;
 }

@@ -12,6 +12,7 @@ namespace {
 UITextField* asField(objc::id self) { return static_cast<UITextField*>(self); }
 
 std::string Field_text(objc::id self, objc::SEL) { return asField(self)->text; }
+bool Field_isEditing(objc::id self, objc::SEL) { return ui::firstResponder() == asField(self); }
 void Field_setText(objc::id self, objc::SEL, std::string text) {
   asField(self)->text = std::move(text);
 }
@@ -97,6 +98,7 @@ objc::Class* UITextField::cls() {
   static objc::Class* c =
       objc::defineClass<UITextField>("UITextField", UIView::cls(), [](objc::Class* k) {
         k->addMethod(sel_text, &Field_text);
+        k->addMethod(sel_isEditing, &Field_isEditing);
         k->addMethod(sel_setText, &Field_setText);
         k->addMethod(sel_placeholder, &Field_placeholder);
         k->addMethod(sel_setPlaceholder, &Field_setPlaceholder);
