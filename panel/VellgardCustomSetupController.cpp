@@ -5,11 +5,11 @@
 #include "panel/panel_build.h"
 #include "panel/panel_constants.h"
 #include "platform/foundation/notification_center.h"
-#include "store/signals.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/ui_bar_button_item.h"
 #include "store/keys.h"
+#include "store/signals.h"
 
 namespace {
 

@@ -361,8 +361,9 @@ bool dismissWithoutAnswer(objc::Object* dialog) {
 
 // Every dialog field, in the order they are closed.
 std::vector<objc::Object*> dialogsOf(Self* page) {
-  return {page->passwordSheet.get(),    page->pas.get(),        page->passwordSheetNum.get(),
-          page->passwordNum.get(),      page->enterPass.get(),  page->enterPassq.get(),
+  return {page->passwordSheet.get(),    page->pas.get(),
+          page->passwordSheetNum.get(), page->passwordNum.get(),
+          page->enterPass.get(),        page->enterPassq.get(),
           page->forgotSheet.get(),      page->showPasswordSheet.get(),
           page->resetWarning.get()};
 }

@@ -14,10 +14,10 @@
 #include "platform/foundation/perform_selector.h"
 #include "platform/posix/sysctl.h"
 #include "platform/preferences/selectors.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_animation_block.h"
-#include "platform/uikit/orientation.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image.h"
@@ -130,10 +130,10 @@ void Panel_showLockScreen(objc::id self, objc::SEL) {
 
   auto back = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeCustom);
   objc::send(back, sel_setFrame, CGRect{5, 5, 45, 45});
-  objc::send(back, sel_setImage_forState,
-             objc::send(UIImage::cls(), sel_imageWithContentsOfFile, bundleImage("BackImage.png"))
-                 .get(),
-             UIControlStateNormal);
+  objc::send(
+      back, sel_setImage_forState,
+      objc::send(UIImage::cls(), sel_imageWithContentsOfFile, bundleImage("BackImage.png")).get(),
+      UIControlStateNormal);
   objc::send(back, sel_setShowsTouchWhenHighlighted, true);
   objc::send(back, sel_setAccessibilityLabel, std::string("Back"));  // it shows only a picture
   objc::send(back, sel_addTarget_action_forControlEvents, self,
@@ -333,8 +333,7 @@ void Panel_bioCheckFailed(objc::id self, objc::SEL) {
 }  // namespace
 
 CGRect VellgardProSettingsAppDelegate::coverFrame() {
-  return ui::orientation::isPortrait(
-             objc::send(UIApplication::shared(), sel_statusBarOrientation))
+  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation))
              ? CGRect{0, 40, 470, 1160}
              : CGRect{0, -45, 725, 800};
 }

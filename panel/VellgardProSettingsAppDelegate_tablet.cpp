@@ -20,9 +20,12 @@ void Panel_handleKeyboardWillHide(objc::id self, objc::SEL, objc::id) {
   ns::performSelectorAfterDelay(self, sel_finalCheckToPop, 0.1);
 }
 
+// A gate on its way out (answered, or closed by the right password) put the
+// keyboard away itself: only a gate still waiting for a password leaves.
 void Panel_finalCheckToPop(objc::id self, objc::SEL) {
   objc::Object* gate = static_cast<Self*>(self)->passwordSheet.get();
   if (!gate || !objc::send(gate, sel_isVisible)) return;
+  if (auto* themed = objc::cast<DLAVAlertView>(gate); themed && themed->isDismissing()) return;
   auto field = objc::send(gate, sel_textFieldAtIndex, 0L);
   if (field && objc::send(field, sel_isEditing)) return;
   objc::send(self, sel_popThisController);

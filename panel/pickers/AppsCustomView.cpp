@@ -29,9 +29,12 @@ namespace {
 using store::PanelSettingsFile;
 namespace key = store::key;
 
-const CGRect kIconFrame{0, 0, 60, 60};
-const CGRect kNameFrame{0, 62, 60, 15};
-const CGRect kLockMarkFrame{42, 39, 29, 29};
+namespace build = panel::build;
+
+// A tablet's items are larger, with a larger lock mark.
+const CGRect kIconFrame = build::kFixedLayout ? CGRect{0, 0, 72, 72} : CGRect{0, 0, 60, 60};
+const CGRect kNameFrame = build::kFixedLayout ? CGRect{0, 72, 72, 15} : CGRect{0, 62, 60, 15};
+const CGRect kLockMarkFrame = build::kFixedLayout ? CGRect{44, 40, 39, 39} : CGRect{42, 39, 29, 29};
 const CGRect kPasswordMarkFrame{-3, -2, 18, 18};
 constexpr double kWarningMarkSide = 30;
 constexpr double kWarningMarkLift = 10;
@@ -70,6 +73,7 @@ objc::Ref<objc::Object> folderTileImage() {
 }
 
 bool showsPlainIcon(const ns::Dictionary& recordDict) {
+  if constexpr (!build::kFolderTiles) return true;
   const ns::Value record(recordDict);
   if (!record[key::kIsFolder].boolValue()) return true;
   const ns::Array* members = record["BundleIDs"].array();

@@ -11,6 +11,8 @@
 // An item holds its page strongly until killMe, which breaks the item-page cycle.
 #pragma once
 
+#include "panel/panel_build.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,14 +35,17 @@ inline constexpr objc::Selector<void()> sel_killMe{"killMe"};
 
 namespace picker {
 
-inline constexpr char kLockMarkImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardLock2.png";
-inline constexpr char kPasswordMarkImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardPassword.png";
-inline constexpr char kWarningMarkImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardWarning.png";
-inline constexpr char kFolderTileImage[] =
-    "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/FolderBackground.png";
+// The marks of the items, from the panel's bundle; a tablet's grid has a lock
+// mark of its own.
+inline const std::string kLockMarkImage =
+    std::string(panel::build::kBundlePath) +
+    (panel::build::kTablet ? "/VellgardLock2@2x.png" : "/VellgardLock2.png");
+inline const std::string kPasswordMarkImage =
+    std::string(panel::build::kBundlePath) + "/VellgardPassword.png";
+inline const std::string kWarningMarkImage =
+    std::string(panel::build::kBundlePath) + "/VellgardWarning.png";
+inline const std::string kFolderTileImage =
+    std::string(panel::build::kBundlePath) + "/FolderBackground.png";
 inline constexpr char kSavedWallpaper[] =
     "/Library/Application Support/VellgardPro/SavedWallpaperDefault.png";
 

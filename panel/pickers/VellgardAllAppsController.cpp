@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel/panel_build.h"
 #include "panel/selectors.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
+#include "platform/uikit/orientation.h"
+#include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_screen.h"
@@ -21,11 +24,12 @@ namespace {
 using store::PanelSettingsFile;
 namespace key = store::key;
 using Page = VellgardAllAppsController;
+namespace build = panel::build;
 
 constexpr char kTitle[] = "Applications";
 constexpr char kFastLockTitle[] = "Fast Lock";
 constexpr char kDismiss[] = "Dismiss";
-constexpr CGSize kItemSize{60, 80};
+constexpr CGSize kItemSize = build::kFixedLayout ? CGSize{72, 92} : CGSize{60, 80};
 constexpr CGSize kProgressPanelSize{200, 205};
 const CGRect kStageLabelFrame{5, 164, 190, 20};
 const CGRect kProgressBarFrame{5, 185, 190, 25};
@@ -43,6 +47,11 @@ constexpr Stage kStages[] = {{0.18f, "Initializing..."},     {0.25f, "Gathering 
                              {0.8f, "Cleaning Up..."},       {1.0f, "Finished!"}};
 
 Page* asPage(objc::id self) { return static_cast<Page*>(self); }
+
+// The orientation a tablet's page is laid out for, read when a view is built.
+bool interfaceIsPortrait() {
+  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation));
+}
 
 std::string text(const ns::Value& value) { return value.description(); }
 
@@ -90,7 +99,8 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   if (!page->respondsToSelector("showLeftButton:withStyle:rightButton:withStyle:")) {
     page->fastButton = objc::make<UIBarButtonItem>();
     objc::send(page->fastButton, sel_initWithTitle_style_target_action, std::string(kFastLockTitle),
-               UIBarButtonItemStylePlain, self, std::string(sel_fastHit.name));
+               build::kTablet ? UIBarButtonItemStyleBordered : UIBarButtonItemStylePlain, self,
+               std::string(sel_fastHit.name));
     objc::send(objc::send(self, sel_navigationItem), sel_setRightBarButtonItem,
                page->fastButton.get());
   }
@@ -98,7 +108,10 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   const ns::Value locks = PanelSettingsFile::getObjectWithKey(key::kIdentifiers, false);
   page->identifiersArray = locks.array() ? *locks.array() : ns::Array();
 
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  // A tablet's page fills its pane; a phone's, the screen.
+  const CGRect screen = build::kFixedLayout
+                            ? CGRect{0, 0, size.width, size.height}
+                            : objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
   page->mainAppView = objc::make<UIView>();
   objc::send(page->mainAppView, sel_initWithFrame, screen);
   auto wallpaper = objc::make<UIImageView>();
@@ -135,10 +148,13 @@ void Page_waitingToLoadApps(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   const CGRect bounds = objc::send(page->mainAppView, sel_frame);
   page->waitHud = objc::make<UIProgressHUD>();
+  const CGPoint origin = !build::kFixedLayout
+                             ? CGPoint{(bounds.size.width - kProgressPanelSize.width) / 2,
+                                       (bounds.size.height - kProgressPanelSize.height) / 2}
+                         : interfaceIsPortrait() ? CGPoint{136, 315}
+                                                 : CGPoint{270, 315};
   objc::send(page->waitHud, sel_initWithFrame,
-             CGRect{(bounds.size.width - kProgressPanelSize.width) / 2,
-                    (bounds.size.height - kProgressPanelSize.height) / 2, kProgressPanelSize.width,
-                    kProgressPanelSize.height});
+             CGRect{origin.x, origin.y, kProgressPanelSize.width, kProgressPanelSize.height});
   objc::send(page->waitHud, sel_setText, std::string("Please Wait... Loading Applications"));
 
   page->loadingLabel = objc::make<UILabel>();
@@ -215,6 +231,9 @@ void Page_finishTableInit(objc::id self, objc::SEL) {
   }
 }
 
+void layOutPhoneGrid(Page* page);
+void layOutTabletGrid(Page* page);
+
 void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   long number = 1;
@@ -229,7 +248,27 @@ void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
     objc::send(page->appScrollView, sel_addSubview, item.get());
   }
 
-  // Four columns; the width is kept in single precision, as the layout was tuned with it.
+  if constexpr (build::kFixedLayout) {
+    layOutTabletGrid(page);
+  } else {
+    layOutPhoneGrid(page);
+  }
+  objc::send(page->appScrollView, sel_setShowsHorizontalScrollIndicator, false);
+  objc::send(page->appScrollView, sel_setShowsVerticalScrollIndicator, false);
+
+  for (const auto& item : page->appButtonsArray) {
+    const double alpha = objc::send(item, sel_getIfAppIsHidden) ? 0.5 : 1.0;
+    objc::WeakPtr<objc::Object> weak(item.get());
+    objc::send(UIView::cls(), sel_animateWithDuration_animations_completion, kGridFadeSeconds,
+               UIAnimations([weak, alpha] {
+                 if (auto me = weak.lock()) objc::send(me, sel_setAlpha, alpha);
+               }),
+               UIAnimationCompletion{});
+  }
+}
+
+// Four columns; the width is kept in single precision, as the layout was tuned with it.
+void layOutPhoneGrid(Page* page) {
   const CGRect pageFrame = objc::send(page->mainAppView, sel_frame);
   const float columnWidth = static_cast<float>(pageFrame.size.width * 0.25);
   double margin = 10, rowGap = 8, y = 75;
@@ -253,18 +292,27 @@ void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
   const CGRect scrollFrame = objc::send(page->appScrollView, sel_frame);
   objc::send(page->appScrollView, sel_setContentSize,
              CGSize{scrollFrame.size.width, column != 0 ? y + 85 : y});
-  objc::send(page->appScrollView, sel_setShowsHorizontalScrollIndicator, false);
-  objc::send(page->appScrollView, sel_setShowsVerticalScrollIndicator, false);
+}
 
+// Fixed columns for the orientation the grid is built in: 5 in portrait, 7 in landscape.
+void layOutTabletGrid(Page* page) {
+  const bool portrait = interfaceIsPortrait();
+  const int columns = portrait ? 5 : 7;
+  const double step = portrait ? 93 : 105;
+  double y = 75;
+  int column = 0;
   for (const auto& item : page->appButtonsArray) {
-    const double alpha = objc::send(item, sel_getIfAppIsHidden) ? 0.5 : 1.0;
-    objc::WeakPtr<objc::Object> weak(item.get());
-    objc::send(UIView::cls(), sel_animateWithDuration_animations_completion, kGridFadeSeconds,
-               UIAnimations([weak, alpha] {
-                 if (auto me = weak.lock()) objc::send(me, sel_setAlpha, alpha);
-               }),
-               UIAnimationCompletion{});
+    CGRect frame = objc::send(item, sel_frame);
+    frame.origin = CGPoint{10 + step * column, y};
+    objc::send(item, sel_setFrame, frame);
+    if (++column == columns) {
+      column = 0;
+      y += frame.size.height + 8;
+    }
   }
+  const CGRect scrollFrame = objc::send(page->appScrollView, sel_frame);
+  objc::send(page->appScrollView, sel_setContentSize,
+             CGSize{scrollFrame.size.width, column != 0 ? y + (portrait ? 80 : 325) : y});
 }
 
 objc::Ref<UIActionSheet> showSheet(Page* page, const std::string& title, const std::string& action,
@@ -437,8 +485,24 @@ void Page_errorAlertWithTitle(objc::id, objc::SEL, std::string message, std::str
   objc::send(alert, sel_show);
 }
 
+// A page that leaves while it is loading stops following the inventory, so a
+// later signal builds no grid on a page no one sees.
 void Page_viewDidDisappear(objc::id self, objc::SEL, bool) {
-  for (const auto& item : asPage(self)->appButtonsArray) objc::send(item, sel_killMe);
+  Page* page = asPage(self);
+  if (page->waitHud) {
+    auto& center = ns::NotificationCenter::defaultCenter();
+    center.removeObserver(page, store::inprocess::kCheckOnApplicationsVGP);
+    center.removeObserver(page, store::inprocess::kCheckOnAppLoading);
+  }
+  for (const auto& item : page->appButtonsArray) objc::send(item, sel_killMe);
+}
+
+// A tablet's grid is laid out once for its orientation: turning leaves the panel.
+void Page_willRotate(objc::id self, objc::SEL cmd, long orientation, double duration) {
+  PSViewController::cls()->lookup(sel_willRotateToInterfaceOrientation_duration)(
+      self, cmd, orientation, duration);
+  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
+    objc::send(panel, sel_popAllControllers);
 }
 
 }  // namespace
@@ -466,6 +530,8 @@ objc::Class* VellgardAllAppsController::cls() {
         k->addMethod(sel_killAlerts, &Page_killAlerts);
         k->addMethod(sel_errorAlert_withTitle, &Page_errorAlertWithTitle);
         k->addMethod(sel_viewDidDisappear, &Page_viewDidDisappear);
+        if constexpr (build::kLeavesPanel)
+          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &Page_willRotate);
       });
   return c;
 }

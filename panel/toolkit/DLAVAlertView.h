@@ -153,6 +153,9 @@ class DLAVAlertView : public UIView {
 
   // Answers button `index` (-1 for a tap on the backdrop).
   void clickButton(long index, bool animated);
+  // From the answer (or a dismissal from code) to the end of leaving: the
+  // alert is still visible but on its way out.
+  bool isDismissing() const { return dismissing_; }
   void cancelFromBackdrop();
 
  private:

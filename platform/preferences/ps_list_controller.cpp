@@ -5,9 +5,9 @@
 #include "platform/foundation/log.h"
 #include "platform/preferences/page_definition.h"
 #include "platform/preferences/preference_bundle.h"
-#include "platform/preferences/settings_application.h"
 #include "platform/preferences/ps_editable_table_cell.h"
 #include "platform/preferences/ps_setup_controller.h"
+#include "platform/preferences/settings_application.h"
 
 namespace {
 

@@ -13,9 +13,8 @@ objc::Ref<objc::Object> Root_rootListController(objc::id, objc::SEL) {
 
 objc::Class* PSRootController::cls() {
   static objc::Class* c = objc::defineClass<PSRootController>(
-      "PSRootController", UINavigationController::cls(), [](objc::Class* k) {
-        k->addMethod(sel_rootListController, &Root_rootListController);
-      });
+      "PSRootController", UINavigationController::cls(),
+      [](objc::Class* k) { k->addMethod(sel_rootListController, &Root_rootListController); });
   return c;
 }
 

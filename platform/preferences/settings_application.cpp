@@ -40,7 +40,9 @@ void App_popToRootSelectGeneral(objc::id, objc::SEL, bool animated) {
   if (s.list) s.list->select(PrefsListController::kGeneralID);
 }
 
-CGRect screenBounds() { return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds); }
+CGRect screenBounds() {
+  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+}
 
 bool isTablet() {
   return objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) ==

@@ -5,7 +5,8 @@
 // tablet panel only, every other device the phone panel only.
 //
 //   sim::installPackage(tablet);   // the device root is already set
-//   sim::packageFiles();           // "/Library/MobileSubstrate/DynamicLibraries/VellgardProiPad.dylib", ...
+//   sim::packageFiles();           //
+//   "/Library/MobileSubstrate/DynamicLibraries/VellgardProiPad.dylib", ...
 #pragma once
 
 #include <string>

@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
       std::cout << kUsage << "\nDevices:\n";
       for (const sim::SimulatedDevice& known : sim::simulatedDevices())
         std::cout << "  " << known.name << "  " << known.identity.machine << ", "
-                  << known.identity.screenWidth << " x " << known.identity.screenHeight
-                  << " points"
+                  << known.identity.screenWidth << " x " << known.identity.screenHeight << " points"
                   << (known.identity.fingerprintSensor ? ", fingerprint sensor" : "")
-                  << (known.identity.isTablet() ? ", tablet settings panel" : ", phone settings panel")
+                  << (known.identity.isTablet() ? ", tablet settings panel"
+                                                : ", phone settings panel")
                   << "\n";
       std::cout << "\nCommands of scenarios and of the prompt:\n";
       for (const sim::SimCommand* command : sim::allCommands())

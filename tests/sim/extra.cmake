@@ -38,3 +38,11 @@ foreach(scenario ${VGP_SCENARIO_FILES})
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 60)
 endforeach()
+
+if(TARGET package_test)
+  target_compile_definitions(package_test PRIVATE
+    VGP_PACKAGE_FILE="${VGP_PACKAGE_FILE}"
+    VGP_PACKAGE_ROOT="${VGP_PACKAGE_ROOT}"
+    VGP_SIM_PROGRAM="$<TARGET_FILE:vellgard-sim>")
+  add_dependencies(package_test vellgard-package vellgard-sim vgp-host)
+endif()
