@@ -24,3 +24,13 @@ endif()
 if(TARGET dlav_alert_view_test)
   target_link_libraries(dlav_alert_view_test PRIVATE panel_toolkit)
 endif()
+# The tablet panel's tests install its bundle as the package stages it.
+if(TARGET tablet_panel_test)
+  add_dependencies(tablet_panel_test vellgard-package)
+  set(tablet_bundle ${VGP_PACKAGE_ROOT}/System/Library/PreferenceBundles/VellgardProiPadSettings8.bundle)
+  target_compile_definitions(tablet_panel_test PRIVATE
+    VGP_PANEL_NAME="VellgardProiPadSettings8"
+    VGP_PANEL_EXECUTABLE="${tablet_bundle}/VellgardProiPadSettings8"
+    VGP_PANEL_RESOURCES="${tablet_bundle}"
+    VGP_PANEL_ENTRY="${PROJECT_SOURCE_DIR}/resources/PreferenceLoader/VellgardProiPadSettings8.plist")
+endif()

@@ -29,7 +29,11 @@
 
 namespace panel_test {
 
-inline constexpr char kBundle[] = "/System/Library/PreferenceBundles/VellgardProSettings8.bundle";
+// The phone panel, unless the test is built for another bundle.
+#ifndef VGP_PANEL_NAME
+#define VGP_PANEL_NAME "VellgardProSettings8"
+#endif
+inline constexpr char kBundle[] = "/System/Library/PreferenceBundles/" VGP_PANEL_NAME ".bundle";
 inline constexpr char kInventoryComponent[] =
     "/Library/MobileSubstrate/DynamicLibraries/Rostrix.dylib";
 
@@ -124,12 +128,13 @@ class PanelDeviceTest : public testing::Test {
     namespace stdfs = std::filesystem;
     const stdfs::path bundle = *ns::fs::hostPath(kBundle);
     stdfs::create_directories(bundle);
+    const auto replacing = stdfs::copy_options::overwrite_existing;
     for (const auto& file : stdfs::directory_iterator(VGP_PANEL_RESOURCES))
-      stdfs::copy_file(file.path(), bundle / file.path().filename());
-    stdfs::copy_file(VGP_PANEL_EXECUTABLE, bundle / "VellgardProSettings8");
+      stdfs::copy_file(file.path(), bundle / file.path().filename(), replacing);
+    stdfs::copy_file(VGP_PANEL_EXECUTABLE, bundle / VGP_PANEL_NAME, replacing);
     const stdfs::path entries = *ns::fs::hostPath("/Library/PreferenceLoader/Preferences");
     stdfs::create_directories(entries);
-    stdfs::copy_file(VGP_PANEL_ENTRY, entries / "VellgardProSettings8.plist");
+    stdfs::copy_file(VGP_PANEL_ENTRY, entries / VGP_PANEL_NAME ".plist");
   }
 };
 

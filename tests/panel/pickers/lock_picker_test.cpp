@@ -56,6 +56,21 @@ TEST(LockPickerLoading, CounterKeepsGrowingAfterTheGridIsBuilt) {
   EXPECT_EQ(page->AppLoading, 5);
 }
 
+// A page left before the inventory is loaded follows it no more: later
+// signals move no progress bar and build no grid on a page no one sees.
+TEST(LockPickerLoading, APageLeftWhileLoadingStopsFollowingTheInventory) {
+  Device device;
+  writeInventory({app("Mail", "com.apple.mobilemail")});
+  auto page = openPicker();
+  stepLoading(1);
+  objc::send(page, sel_viewDidDisappear, true);
+  stepLoading(2);
+  signalLoaded();
+  EXPECT_EQ(page->AppLoading, 1);
+  EXPECT_TRUE(page->appButtonsArray.empty());
+  EXPECT_NE(page->waitHud, nullptr);
+}
+
 TEST(LockPickerOpening, ReadsSettingsAndPutsTheFastLockButton) {
   Device device;
   writeSettings({{"UniversalPassword", 1234},
