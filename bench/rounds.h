@@ -74,7 +74,7 @@ class Rounds {
     void ReportRuns(const std::vector<Run>& runs) override {
       for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-        const std::string name = run.run_name.str();
+        const std::string& name = run.run_name.function_name;
         wall[name].push_back(run.GetAdjustedRealTime());
         unit[name] = benchmark::GetTimeUnitString(run.time_unit);
       }
