@@ -77,37 +77,19 @@ void functionPointerCall(benchmark::State& state) {
   benchmark::DoNotOptimize(n);
 }
 
-template <int Depth>
-void sendAtDepth(benchmark::State& state) {
-  auto object = objc::make<Level<Depth>>();
+// The messages timed below, each carrying a running number through.
+long sendValue(objc::id receiver, long n) { return objc::send(receiver, sel_value, n); }
+long sendHookedValue(objc::id receiver, long n) { return objc::send(receiver, sel_hookedValue, n); }
+long sendTag(objc::id receiver, long n) { return n + objc::send(receiver, sel_tag); }
+
+template <typename Receiver, long (*kMessage)(objc::id, long)>
+void sendLoop(benchmark::State& state) {
+  auto object = objc::make<Receiver>();
   objc::id receiver = object.get();
   long n = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(receiver);
-    n = objc::send(receiver, sel_value, n);
-  }
-  benchmark::DoNotOptimize(n);
-}
-
-template <typename View>
-void sendTag(benchmark::State& state) {
-  auto view = objc::make<View>();
-  objc::id receiver = view.get();
-  long n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(receiver);
-    n += objc::send(receiver, sel_tag);
-  }
-  benchmark::DoNotOptimize(n);
-}
-
-void hookedSend(benchmark::State& state) {
-  auto object = objc::make<Level<0>>();
-  objc::id receiver = object.get();
-  long n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(receiver);
-    n = objc::send(receiver, sel_hookedValue, n);
+    n = kMessage(receiver, n);
   }
   benchmark::DoNotOptimize(n);
 }
@@ -142,14 +124,14 @@ int main(int argc, char** argv) {
     void (*run)(benchmark::State&);
   } cases[] = {
       {"function pointer call", functionPointerCall},
-      {"send, own class", sendAtDepth<0>},
-      {"send, 1 class up", sendAtDepth<1>},
-      {"send, 4 classes up", sendAtDepth<4>},
-      {"send, 8 classes up", sendAtDepth<8>},
-      {"send tag to UIView", sendTag<UIView>},
-      {"send tag to SBIconView", sendTag<SBIconView>},
-      {"send tag to PSTableCell", sendTag<PSTableCell>},
-      {"hooked send calling the original", hookedSend},
+      {"send, own class", sendLoop<Level<0>, sendValue>},
+      {"send, 1 class up", sendLoop<Level<1>, sendValue>},
+      {"send, 4 classes up", sendLoop<Level<4>, sendValue>},
+      {"send, 8 classes up", sendLoop<Level<8>, sendValue>},
+      {"send tag to UIView", sendLoop<UIView, sendTag>},
+      {"send tag to SBIconView", sendLoop<SBIconView, sendTag>},
+      {"send tag to PSTableCell", sendLoop<PSTableCell, sendTag>},
+      {"hooked send calling the original", sendLoop<Level<0>, sendHookedValue>},
       {"send, 4 up, root method changed per 1000", sendWhileMethodsChange},
   };
   for (const auto& c : cases) benchmark::RegisterBenchmark(c.name, c.run);

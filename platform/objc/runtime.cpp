@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace objc {
 namespace {
 
 struct Registry {
-  std::map<std::string, std::unique_ptr<Class>, std::less<>> classes;
-  std::map<std::string, std::unique_ptr<Class>, std::less<>> metaclasses;
+  std::unordered_map<std::string, std::unique_ptr<Class>> classes;
+  std::unordered_map<std::string, std::unique_ptr<Class>> metaclasses;
 };
 
 Registry& registry() {

@@ -125,7 +125,8 @@ class Class final : public Object {
   AnyImp implementation(const SelectorKey* key) const {
     for (std::size_t i = cache_.slot(key);; i = cache_.next(i)) {
       const MethodCache::Entry& e = cache_.entries[i];
-      if (e.key == key) return e.imp;
+      if (e.key == key) [[likely]]
+        return e.imp;
       if (!e.key) return resolve(key);
     }
   }
