@@ -25,8 +25,17 @@ struct Summary {
   double median = 0;  // per iteration, in the benchmark's unit
   double min = 0;
   double max = 0;
-  bool measured() const { return median > 0; }
+  bool measured() const { return median != 0; }
 };
+
+// The median and range of some measurements.
+inline Summary summarize(std::vector<double> times) {
+  if (times.empty()) return {};
+  std::sort(times.begin(), times.end());
+  const std::size_t n = times.size();
+  const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+  return {median, times.front(), times.back()};
+}
 
 class Rounds {
  public:
@@ -58,12 +67,7 @@ class Rounds {
   // The wall time of `name` over its rounds; nothing measured when it did not run.
   Summary summary(const std::string& name) const {
     const auto it = reporter_.wall.find(name);
-    if (it == reporter_.wall.end() || it->second.empty()) return {};
-    std::vector<double> times = it->second;
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    return {median, times.front(), times.back()};
+    return it == reporter_.wall.end() ? Summary{} : summarize(it->second);
   }
 
  private:
