@@ -179,19 +179,21 @@ VGP_INLINE void boxRows(const Bitmap& src, Bitmap& dst, int d, int yBegin, int y
   }
 }
 
-// Runs `rows(yBegin, yEnd, band)` for bands of rows covering the bitmap, all
-// but the first on threads of their own.
+// Runs `rows(yBegin, yEnd, buffers)` for bands of rows covering the bitmap,
+// all but the first on threads of their own.
 template <typename Buffers, typename Rows>
 void inBands(const Bitmap& src, int r, Rows rows) {
   static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int height = src.height();
   const bool large = static_cast<long>(src.width()) * height >= kMinPixelsForThreads;
   const int bands = large ? std::clamp(height / kMinBandRows, 1, cores) : 1;
-  std::vector<Buffers> buffers;  // allocated here, so that threads cannot fail to
+  // Everything is allocated before a thread starts: nothing may throw while one runs.
+  std::vector<Buffers> buffers;
   buffers.reserve(bands);
   for (int b = 0; b < bands; ++b) buffers.emplace_back(src.width(), r);
-  auto begin = [&](int b) { return static_cast<int>(static_cast<long>(height) * b / bands); };
   std::vector<std::thread> helpers;
+  helpers.reserve(bands - 1);
+  auto begin = [&](int b) { return static_cast<int>(static_cast<long>(height) * b / bands); };
   for (int b = 1; b < bands; ++b) {
     try {
       helpers.emplace_back(rows, begin(b), begin(b + 1), std::ref(buffers[b]));
