@@ -124,8 +124,11 @@ void Setup_saveInformation(objc::id self, objc::SEL) {
     auto view = objc::send(self, sel_view);
     const CGRect bounds = objc::send(view, sel_bounds);
     page->loadHud = objc::make<UIProgressHUD>();
+    // A tablet's panel has its place fixed; a phone's is centred.
     objc::send(page->loadHud, sel_initWithFrame,
-               CGRect{(bounds.size.width - 200) / 2, (bounds.size.height - 160) / 2, 200, 160});
+               panel::build::kFixedLayout ? CGRect{160, 230, 200, 160}
+                                          : CGRect{(bounds.size.width - 200) / 2,
+                                                   (bounds.size.height - 160) / 2, 200, 160});
     objc::send(page->loadHud, sel_setText, std::string("Saving Information..."));
     objc::send(page->loadHud, sel_showInView, view.get());
   }
