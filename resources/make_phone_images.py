@@ -63,3 +63,17 @@ def icon(x, y):
 write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
 write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
 write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, icon)
+
+
+def settings_icon(x, y):
+    # A larger tile of the same padlock: Camera shows it in place of the last
+    # picture while Photos is locked.
+    corner = 12
+    cx = min(max(x, corner), 59 - corner)
+    cy = min(max(y, corner), 59 - corner)
+    if math.hypot(x - cx, y - cy) > corner:
+        return (0, 0, 0, 0)
+    return (255, 255, 255, 255) if padlock(x, y, 30, 27, 30) else (38, 92, 178, 255)
+
+
+write_png(f"{BUNDLE}/VellgardProSettingsIcon.png", 60, 60, settings_icon)

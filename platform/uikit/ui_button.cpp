@@ -60,6 +60,14 @@ void Button_addTarget(objc::id self, objc::SEL, objc::id target, std::string act
       {objc::WeakPtr<objc::Object>(target), std::move(action), events});
 }
 
+void Button_sendAction(objc::id self, objc::SEL, std::string action, objc::id target, objc::id) {
+  if (!target || action.empty()) return;
+  if (action.back() == ':')
+    objc::send(target, objc::Selector<void(objc::id)>{action.c_str()}, self);
+  else
+    objc::send(target, objc::Selector<void()>{action.c_str()});
+}
+
 CGSize Button_sizeThatFits(objc::id self, objc::SEL, CGSize) {
   const UIButton* button = asButton(self);
   return ui::textSize(*button->font, button->currentTitle(), 0, 1);
@@ -89,11 +97,7 @@ void UIButton::sendActions(unsigned long events) {
   for (const Target& t : snapshot) {
     objc::Ref<objc::Object> receiver = t.receiver.lock();
     if (!receiver || !(t.events & events) || t.action.empty()) continue;
-    if (t.action.back() == ':')
-      objc::send(receiver, objc::Selector<void(objc::id)>{t.action.c_str()},
-                 static_cast<objc::id>(this));
-    else
-      objc::send(receiver, objc::Selector<void()>{t.action.c_str()});
+    objc::send(this, sel_sendAction_to_forEvent, t.action, receiver.get(), nullptr);
   }
 }
 
@@ -115,6 +119,7 @@ objc::Class* UIButton::cls() {
         k->addMethod(sel_isHighlighted, &Button_isHighlighted);
         k->addMethod(sel_setHighlighted, &Button_setHighlighted);
         k->addMethod(sel_addTarget_action_forControlEvents, &Button_addTarget);
+        k->addMethod(sel_sendAction_to_forEvent, &Button_sendAction);
         k->addMethod(sel_sizeThatFits, &Button_sizeThatFits);
       });
   return c;

@@ -277,7 +277,7 @@ TEST_F(SettingsRootListTest, InstalledPanelsAreListedByLabel) {
   std::vector<std::string> rows;
   for (const auto& spec : root->specifiers)
     if (spec->cellType != PSCellType::Group) rows.push_back(spec->name);
-  EXPECT_EQ(rows, (std::vector<std::string>{"General", "Alpha Panel", "Zeta Tool"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"General", "Wallpaper", "Alpha Panel", "Zeta Tool"}));
 
   // An entry whose bundle cannot be loaded opens nothing and says why.
   ASSERT_TRUE(ps::user::tapRow("Alpha Panel").done());
