@@ -75,6 +75,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out)
     layOutDevice();
     for (const ModuleInstall& module : installList()) installBuiltModule(module);
     installPreferenceBundles();
+    installCameraRoll();
   } catch (...) {
     shutdown();
     throw;
