@@ -12,6 +12,13 @@ ProcessTerminator& terminator() {
   return *t;
 }
 
+// The application runs no more: its record has no pid, and it is not in front.
+void forget(SBApplication* app) {
+  app->pid = 0;
+  SBUIController* ui = SBUIController::shared();
+  if (ui->frontApplication.get() == app) ui->frontApplication = nullptr;
+}
+
 }  // namespace
 
 void setProcessTerminator(ProcessTerminator t) { terminator() = std::move(t); }
@@ -21,13 +28,20 @@ bool terminateApplicationWithPid(int pid) {
   for (const auto& app : SBApplicationController::shared()->applications) {
     if (app->pid != pid) continue;
     objc::Ref<SBApplication> ended = app;
-    ended->pid = 0;
-    SBUIController* ui = SBUIController::shared();
-    if (ui->frontApplication == ended) ui->frontApplication = nullptr;
+    forget(ended.get());
     if (terminator()) terminator()(ended->bundleIdentifier, pid);
     return true;
   }
   return false;
+}
+
+void applicationStarted(const std::string& bundleIdentifier, int pid) {
+  if (SBApplication* app = SBApplicationController::shared()->find(bundleIdentifier))
+    app->pid = pid;
+}
+
+void applicationExited(const std::string& bundleIdentifier) {
+  if (SBApplication* app = SBApplicationController::shared()->find(bundleIdentifier)) forget(app);
 }
 
 namespace {

@@ -21,4 +21,9 @@ void setProcessTerminator(ProcessTerminator terminator);
 // Ends the running application whose pid is `pid`; false when none has it.
 bool terminateApplicationWithPid(int pid);
 
+// The process behind an application has started as `pid`, or has ended by
+// itself: its record follows. Unknown applications are ignored.
+void applicationStarted(const std::string& bundleIdentifier, int pid);
+void applicationExited(const std::string& bundleIdentifier);
+
 }  // namespace sb

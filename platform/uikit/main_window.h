@@ -1,4 +1,4 @@
-// An application's main window: the size of the screen, key and visible,
+// An application's main window: white, the size of the screen, key and visible,
 // with the application's root controller, which is told it has appeared.
 //
 //   objc::Ref<UIWindow> window = ui::makeMainWindow(root.get());
