@@ -171,7 +171,7 @@ TEST_F(PhotosCameraPrompt, TheRightPasswordWithDelayLockStartsTheGraceAndEndsCam
   EXPECT_EQ(ended, std::vector<std::string>{kCamera});
 }
 
-TEST_F(PhotosCameraPrompt, TheCoverComesLateAndGoesWhenevertThePromptCloses) {
+TEST_F(PhotosCameraPrompt, TheCoverComesLateAndGoesWheneverThePromptCloses) {
   start(kCamera, locking({kPhotos}));
   openBrowser();
   struct Case {
