@@ -3,3 +3,5 @@
 if(TARGET VellgardProPCM)
   add_dependencies(vellgard-sim VellgardProPCM)
 endif()
+# Photos, Camera and the sample application Journal run their stand-ins.
+target_sources(vgp-host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/application_roles.cpp)
