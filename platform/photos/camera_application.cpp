@@ -3,6 +3,7 @@
 #include "platform/photos/photo_library.h"
 #include "platform/uikit/main_window.h"
 #include "platform/uikit/picker_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_bar_button_item.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_navigation_controller.h"
@@ -80,6 +81,7 @@ void bootCameraApplication() {
   objc::send(s.camera->imageWell, sel_initWithFrame,
              CGRect{bounds.size.width - kWellSide - kMargin,
                     bounds.size.height - kWellSide - kMargin, kWellSide, kWellSide});
+  objc::send(s.camera->imageWell, sel_setAccessibilityIdentifier, std::string("thumbnail"));
   objc::send(s.camera->imageWell, sel_addTarget_action_forControlEvents,
              static_cast<objc::id>(s.camera.get()), std::string(sel_openPictureBrowser.name),
              UIControlEventTouchUpInside);

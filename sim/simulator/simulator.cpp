@@ -117,8 +117,7 @@ HostProcess& Simulator::launch(const std::string& bundleId) {
   processes_.push_back(std::move(process));
   if (orientation_ != "portrait") call(started, "rotate " + orientation_);
   if (HostProcess* springboard = find(kSpringBoard); springboard && springboard != &started)
-    tryCall(*springboard,
-            "application-started " + bundleId + " " + std::to_string(started.pid()));
+    tryCall(*springboard, "application-started " + bundleId + " " + std::to_string(started.pid()));
   return started;
 }
 

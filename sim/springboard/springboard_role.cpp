@@ -112,8 +112,7 @@ const sim::host::RoleRegistrar kSpringBoard{{
     .boot = &boot,
     .commands =
         {
-            {"device-state", "device-state", "the front application and the display",
-             &deviceState},
+            {"device-state", "device-state", "the front application and the display", &deviceState},
             {"home", "home", "presses the Home button", &home},
             {"switcher", "switcher", "double-presses Home: the app switcher", &switcher},
             {"display", "display on|off", "turns the display on or off", &display},

@@ -7,6 +7,7 @@
 #include "platform/photos/camera_application.h"
 #include "platform/springboard/application_termination.h"
 #include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_color.h"
 #include "store/signals.h"
 #include "tests/photos_camera/photos_camera_world.h"
 
@@ -37,11 +38,15 @@ class PhotosCameraPrompt : public PhotosCameraWorld {
     objc::send(photos::cameraController(), objc::Selector<void()>{"openPictureBrowser"});
   }
   static bool browserOpen() { return photos::cameraController()->presented != nullptr; }
+  // The black cover, in whichever window is key (an alert's own, while one shows).
   static UIView* cover() {
-    auto window = UIApplication::shared()->keyWindow;
-    if (!window || window->subviews.empty()) return nullptr;
-    UIView* back = window->subviews.front().get();
-    return back->backgroundColor ? back : nullptr;
+    for (UIWindow* window : UIApplication::shared()->liveWindows())
+      for (const auto& view : window->subviews)
+        if (auto* color = objc::cast<UIColor>(view->backgroundColor.get()))
+          if (color->components() == gfx::Color::white(0, 1) ||
+              color->components() == gfx::Color::rgb(0, 0, 0, 1))
+            return view.get();
+    return nullptr;
   }
   static int loggedFailures() {
     int n = 0;
@@ -204,9 +209,9 @@ TEST_F(PhotosCameraPrompt, TheCoverComesLateAndGoesWheneverThePromptCloses) {
 
 TEST_F(PhotosCameraPrompt, AProcessWithoutWindowsGetsNoCoverAndNothingToDismiss) {
   start(kJournal, locking({kPhotos}));
+  Settings::createBlackViewNow();
+  EXPECT_EQ(cover(), nullptr);
   open();
-  advance(0.1);
-  EXPECT_EQ(UIApplication::shared()->keyWindow, nullptr);
   ui::user::tapAlertButton("Cancel");
   EXPECT_EQ(visibleAlert(), nullptr);
 }
