@@ -8,6 +8,9 @@
 //
 //   device-state   -> "front com.apple.mobilemail" ("front" alone: the home screen),
 //                     "display on|off"
+//   application-started com.apple.camera 4242   -> SpringBoard's record takes the real pid
+//   terminated-applications                     -> "com.apple.camera 4242" for each
+//                     application SpringBoard ended (a kill through its record)
 #include <charconv>
 #include <string>
 #include <utility>
