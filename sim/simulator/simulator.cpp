@@ -215,7 +215,7 @@ bool Simulator::endTerminatedApplications() {
     HostProcess* process = find(words[0]);
     if (!process || std::to_string(process->pid()) != words[1]) continue;
     collectLogs();
-    process->stop();
+    process->kill();
     process->endReported = true;
     say("process " + words[0] + " ended by SpringBoard");
     ended = true;
