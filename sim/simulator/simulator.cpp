@@ -162,6 +162,9 @@ void Simulator::noticeEnded(HostProcess& process) {
   if (process.endReported) return;
   process.endReported = true;
   out_ << "process " << process.bundleId() << " ended (" << process.status() << ")\n";
+  // SpringBoard's record forgets it, so a crashed application is not brought back.
+  if (HostProcess* springboard = find(kSpringBoard); springboard && springboard != &process)
+    tryCall(*springboard, "application-exited " + process.bundleId());
 }
 
 std::optional<protocol::Reply> Simulator::tryCall(HostProcess& process, const std::string& line) {
