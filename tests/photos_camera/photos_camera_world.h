@@ -50,7 +50,7 @@ inline ns::Dictionary locking(std::initializer_list<const char*> ids, ns::Dictio
 
 // Only SpringBoard's process builds the home screen (and its window), so an
 // application's own window is its first one, as on the device.
-class PhotosCameraWorld : public testing::Test {
+class PhotosCameraWorld : public testing::Test, protected sb_test::DeviceProbes {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "vgp-pcm-XXXXXX").string();
@@ -92,20 +92,6 @@ class PhotosCameraWorld : public testing::Test {
     VellgardProPCM_initializer();
   }
 
-  static void advance(double seconds) { ns::RunLoop::main().advance(seconds); }
-  // Delivers what is pending (Darwin notifications arrive through the run loop).
-  static void settle() {
-    for (int round = 0; round < 10 && ns::RunLoop::main().runPending(); ++round) {
-    }
-  }
-  static SBApplication* app(const std::string& bundleIdentifier) {
-    return SBApplicationController::shared()->find(bundleIdentifier);
-  }
-  static std::string front() {
-    SBApplication* a = SBUIController::shared()->frontApplication.get();
-    return a ? a->bundleIdentifier : std::string();
-  }
-  static UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
   static void type(const std::string& text) {
     for (const std::string& key : ui::user::keystrokes(text)) ui::user::typeIntoAlert(key);
   }
