@@ -9,8 +9,8 @@
 //
 //   auto prompt = objc::make<VellgardProPCDeleteAlert>();
 //   objc::send(prompt,
-//   sel_initWithPhotos_showDelay_killTopViewController_killWallpaperView_killApplicationID,
-//              true, false, true, nullptr, ns::Value());   // "To Access Photos", on screen now
+//     sel_initWithPhotos_showDelay_killTopViewController_killWallpaperView_killApplicationID,
+//     true, false, true, nullptr, ns::Value());   // "To Access Photos", on screen now
 #pragma once
 
 #include <optional>

@@ -6,10 +6,10 @@
 //
 //   auto well = objc::make<CAMImageWell>();
 //   objc::send(well, sel_initWithFrame, CGRect{680, 940, 64, 64});
-//   objc::send(well, sel_setThumbnailImage_uuid_animated, last.get(), std::string("IMG_0003"),
-//   false); objc::send(well, sel_addTarget_action_forControlEvents, camera,
-//   std::string("openPictureBrowser"),
-//              UIControlEventTouchUpInside);
+//   objc::send(well, sel_setThumbnailImage_uuid_animated, last.get(),
+//              std::string("IMG_0003"), false);
+//   objc::send(well, sel_addTarget_action_forControlEvents, camera,
+//              std::string("openPictureBrowser"), UIControlEventTouchUpInside);
 #pragma once
 
 #include <string>

@@ -35,8 +35,7 @@ void processes(Simulator& device, const CommandLine&) {
   for (const auto& process : device.allProcesses()) {
     std::string status = process->running() ? "running, pid " + std::to_string(process->pid())
                                             : "stopped, " + process->status();
-    if (process->running() && process->bundleId() == front)
-      status += ", in front";
+    if (process->running() && process->bundleId() == front) status += ", in front";
     device.say(process->bundleId() + "  " + status);
   }
 }
