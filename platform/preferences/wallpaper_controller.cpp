@@ -6,7 +6,8 @@ namespace {
 
 ns::Array rows(std::vector<objc::Ref<PSSpecifier>> specifiers) {
   ns::Array array;
-  for (auto& spec : specifiers) array.emplace_back(objc::Ref<objc::Object>(std::move(spec)));
+  for (auto& specifier : specifiers)
+    array.emplace_back(objc::Ref<objc::Object>(std::move(specifier)));
   return array;
 }
 
