@@ -55,7 +55,6 @@ std::vector<std::string> packageFiles() {
 void installPackage(bool tablet) {
   for (const std::string& file : packageFiles()) copyInto(packageTree() / file.substr(1), file);
   const std::string other = tablet ? kPhonePanel : kTabletPanel;
-  ns::fs::removeItem("/System/Library/PreferenceBundles/" + other + ".bundle");
   ns::fs::removeItem("/Library/PreferenceLoader/Preferences/" + other + ".plist");
 }
 

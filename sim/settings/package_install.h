@@ -1,8 +1,8 @@
 // Installs the locker into the simulated device as its package would: every
 // file of the package tree that the build stages (the modules with their
 // filters, the preference bundles, their Settings entries...) at its device
-// path, then the package's install rule (its postinst): a tablet keeps the
-// tablet panel only, every other device the phone panel only.
+// path, then the package's install rule (its postinst): Settings lists the
+// tablet panel on a tablet, the phone panel on every other device.
 //
 //   sim::installPackage(tablet);   // the device root is already set
 //   sim::packageFiles();           //

@@ -4,6 +4,8 @@
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "platform/graphics/png.h"
+#include "platform/photos/photo_library.h"
 #include "platform/substrate/module_loader.h"
 #include "sim/simulator/errors.h"
 
@@ -76,6 +78,22 @@ bool installBuiltModule(const ModuleInstall& module) {
   if (!stdfs::is_regular_file(file, ec)) return false;
   installModule(file, module.name, module.bundles);
   return true;
+}
+
+void installCameraRoll() {
+  // Three plain pictures, each its own colour, as a camera would name them.
+  constexpr gfx::Pixel kColours[] = {{40, 90, 215, 255}, {90, 150, 50, 255}, {200, 100, 60, 255}};
+  const std::string folder = photos::kCameraRollFolder;
+  if (!ns::fs::createDirectories(folder)) throw SimError("cannot create " + folder);
+  for (std::size_t i = 0; i < std::size(kColours); ++i) {
+    const std::string file = folder + "/IMG_000" + std::to_string(i + 1) + ".PNG";
+    if (ns::fs::fileExists(file)) continue;  // a kept device keeps its pictures
+    gfx::Bitmap pixels(64, 48);
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = kColours[i];
+    auto bytes = gfx::encodePNG(gfx::Image(std::move(pixels)));
+    if (!bytes || !ns::fs::writeAtomically(file, *bytes)) throw SimError("cannot write " + file);
+  }
 }
 
 }  // namespace sim

@@ -38,4 +38,7 @@ void installModule(const std::filesystem::path& file, const std::string& name,
 // Installs a listed module; false when it has not been built.
 bool installBuiltModule(const ModuleInstall& module);
 
+// Puts a few pictures into the camera roll of the device's photo library.
+void installCameraRoll();
+
 }  // namespace sim

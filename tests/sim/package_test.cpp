@@ -103,8 +103,8 @@ TEST_F(PackageTest, UnpackedIntoAFreshDeviceRootItBoots) {
 
   const stdfs::path scenario = scratch_ / "boot.scenario";
   std::ofstream(scenario) << "expect-module com.apple.springboard VellgardProiPad loaded\n"
-                             "expect-file /System/Library/PreferenceBundles/"
-                             "VellgardProSettings8.bundle absent\n"
+                             "expect-file /Library/PreferenceLoader/Preferences/"
+                             "VellgardProSettings8.plist absent\n"
                              "tap Settings\n"
                              "tap Vellgard Pro\n"
                              "expect-log com.apple.Preferences Vellgard Pro iOS 8 iPad Settings "
