@@ -54,6 +54,13 @@ struct ViewNode {
   std::optional<gfx::Color> textColor;
   double fontSize = 0;
   bool boldFont = false;
+  long textAlignment = 0;                 // NSTextAlignment: left, centre, right
+  long numberOfLines = 1;                 // 0: as many as the text needs
+  bool shrinksToFit = false;              // adjustsFontSizeToFitWidth
+  std::optional<gfx::Color> shadowColor;  // of the text
+  CGSize shadowOffset;
+  double cornerRadius = 0;     // of the background (the layer's)
+  bool clipsToBounds = false;  // subviews are cut at the (rounded) edge
 
   std::vector<ViewNode> children;  // back to front
 };
