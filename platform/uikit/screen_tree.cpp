@@ -113,6 +113,7 @@ void writeNode(const ViewNode& node, int depth, std::vector<std::string>& lines)
   w.put("placeholder", node.placeholder);
   w.put("image", node.image);
   w.put("imagePath", node.imagePath);
+  if (node.imageScale != 1) w.put("imageScale", node.imageScale);
   w.rect("frame", node.frame);
   w.rect("visible", node.visible);
   if (node.alpha != 1) w.put("alpha", node.alpha);
@@ -215,6 +216,8 @@ ViewNode readNode(const Fields& f) {
   node.placeholder = text("placeholder");
   node.image = text("image");
   node.imagePath = text("imagePath");
+  if (std::optional<double> scale = numberField(f, "imageScale"); scale && *scale > 0)
+    node.imageScale = *scale;
   node.frame = rectField(f, "frame");
   node.visible = rectField(f, "visible");
   node.alpha = numberField(f, "alpha").value_or(1);

@@ -34,6 +34,7 @@ struct ViewNode {
   std::string placeholder;  // a text field's, shown while it is empty
   std::string image;        // the image's file name, or the name of a stand-in image
   std::string imagePath;    // the device path of an image read from a file
+  double imageScale = 1;    // that image's pixels per point
   CGRect frame;             // in screen coordinates
   CGRect visible;           // the part not clipped away (by the screen or a clipping ancestor)
   double alpha = 1;

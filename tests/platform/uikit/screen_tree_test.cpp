@@ -11,6 +11,8 @@
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_image.h"
+#include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_scroll_view.h"
@@ -92,13 +94,17 @@ TEST(ScreenTree, CarriesWhatPicturesNeed) {
   objc::send(name, sel_setAdjustsFontSizeToFitWidth, true);
   objc::send(name, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(name, sel_setNumberOfLines, 2L);
+  auto icon = add<UIImageView>(tile.get(), CGRect{0, 0, 60, 40});
+  auto sharp = UIImage::named("/Library/icon@2x.png");
+  sharp->picture = gfx::Image(gfx::Bitmap(120, 80), 2);
+  objc::send(icon, sel_setImage, sharp.get());
 
   std::optional<ui::ScreenTree> copy = ui::decodeScreen(ui::encodeScreen(ui::snapshotScreen()));
   ASSERT_TRUE(copy);
   const ui::ViewNode& shape = copy->windows[0].children.back();
   EXPECT_EQ(shape.cornerRadius, 10);
   EXPECT_TRUE(shape.clipsToBounds);
-  ASSERT_EQ(shape.children.size(), 1u);
+  ASSERT_EQ(shape.children.size(), 2u);
   const ui::ViewNode& text = shape.children[0];
   EXPECT_EQ(text.shadowColor, gfx::Color::rgb(0, 0, 0));
   EXPECT_EQ(text.shadowOffset.width, 1);
@@ -106,6 +112,8 @@ TEST(ScreenTree, CarriesWhatPicturesNeed) {
   EXPECT_TRUE(text.shrinksToFit);
   EXPECT_EQ(text.textAlignment, NSTextAlignmentCenter);
   EXPECT_EQ(text.numberOfLines, 2);
+  EXPECT_EQ(shape.children[1].imagePath, "/Library/icon@2x.png");
+  EXPECT_EQ(shape.children[1].imageScale, 2);
   EXPECT_FALSE(screen.window->subviews[0]->layer);  // made only when asked for
 }
 
