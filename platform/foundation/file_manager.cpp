@@ -138,22 +138,28 @@ std::optional<Data> readFile(std::string_view devicePath) {
 bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode) {
   auto host = hostPath(devicePath);
   if (!host || *host == root()) return false;
-  const stdfs::path folder = host->parent_path();
+  return writeHostFileAtomically(*host, bytes, mode);
+}
+
+bool writeHostFileAtomically(const stdfs::path& hostFile, const Data& bytes, unsigned mode) {
+  const stdfs::path folder = hostFile.parent_path().empty() ? "." : hostFile.parent_path();
   std::error_code ec;
   stdfs::create_directories(folder, ec);
 
   // A unique hidden name beside the target, so the rename stays in one file system.
   std::string name = ".";
-  name += host->filename().string();
+  name += hostFile.filename().string();
   name += ".XXXXXX";
   std::string temporary = (folder / name).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), host->c_str()) == 0;
+  ok = ok && ::rename(temporary.c_str(), hostFile.c_str()) == 0;
   if (!ok) {
+    const int reason = errno;
     ::unlink(temporary.c_str());
+    errno = reason;
     return false;
   }
   syncFolder(folder);

@@ -38,5 +38,9 @@ std::optional<Data> readFile(std::string_view devicePath);
 // the target, so readers see the old or the new file whole. Missing parent
 // folders are created. On failure the old file stays and no temporary remains.
 bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode = 0644);
+// The same for a file of the machine itself (outside the device); errno says
+// why it failed.
+bool writeHostFileAtomically(const std::filesystem::path& hostFile, const Data& bytes,
+                             unsigned mode = 0644);
 
 }  // namespace ns::fs
