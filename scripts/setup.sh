@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev fonts-liberation2  # pictures of the screen, and their text
   libicu-dev                       # locale-aware string comparison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev         # fuzz targets: libFuzzer with the sanitizers
 )
 
 missing=()
