@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/uikit/text_layout.h"
+
 namespace ui::drawing {
 namespace {
 
@@ -14,17 +16,6 @@ void popLastCharacter(std::string& text) {
   while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
     text.pop_back();  // continuation bytes of a UTF-8 sequence
   if (!text.empty()) text.pop_back();
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts{""};
-  for (char c : text) {
-    if (c == separator)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
 }
 
 }  // namespace
@@ -133,20 +124,9 @@ std::vector<std::string> Painter::layOutLines(const std::string& text, CGRect bo
       static_cast<std::size_t>(std::max(1.0, std::floor(box.size.height / lineHeight)));
   if (style.lines > 0) most = std::min(most, static_cast<std::size_t>(style.lines));
 
-  std::vector<std::string> lines;
-  for (const std::string& paragraph : split(text, '\n')) {
-    std::string line;
-    for (const std::string& word : split(paragraph, ' ')) {
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (line.empty() || textWidth(longer, style.size, style.bold) <= width) {
-        line = longer;
-        continue;
-      }
-      lines.push_back(line);
-      line = word;
-    }
-    lines.push_back(line);
-  }
+  std::vector<std::string> lines = wrapLines(text, width, [&](const std::string& line) {
+    return textWidth(line, style.size, style.bold);
+  });
   if (lines.size() > most) {
     std::string rest = lines[most - 1];
     for (std::size_t i = most; i < lines.size(); ++i) rest += " " + lines[i];
