@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libssl-dev openssl          # AES and digests under the one-shot cipher
-  libplist-dev libplist-utils # property lists and keyed archives
-  libpng-dev                  # images
-  libicu-dev                  # locale-aware string comparison
+  libssl-dev openssl               # AES and digests under the one-shot cipher
+  libplist-dev libplist-utils      # property lists and keyed archives
+  libpng-dev                       # images
+  libcairo2-dev fonts-liberation2  # pictures of the screen, and their text
+  libicu-dev                       # locale-aware string comparison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev    # fuzz targets: libFuzzer with the sanitizers
+  clang libclang-rt-14-dev         # fuzz targets: libFuzzer with the sanitizers
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "panel/pickers/VellgardAllAppsController.h"
 #include "panel/toolkit/image_effects.h"
+#include "platform/uikit/look_selectors.h"
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
@@ -40,6 +41,8 @@ constexpr double kWarningMarkSide = 30;
 constexpr double kWarningMarkLift = 10;
 constexpr double kFolderIconInset = 5;
 constexpr double kFolderBlurRadius = 10;
+constexpr double kFolderTileCornerRadius = 10;
+constexpr CGSize kNameShadowOffset{1, 1};
 constexpr double kTouchFlashSeconds = 0.5;
 
 AppsCustomView* asItem(objc::id self) { return static_cast<AppsCustomView*>(self); }
@@ -88,8 +91,11 @@ void addIcon(AppsCustomView* item, objc::Ref<objc::Object> button) {
     return;
   }
   objc::send(item, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
-  // The tile is drawn with square corners.
-  objc::send(item, sel_addSubview, imageView(kIconFrame, folderTileImage()).get());
+  auto tile = imageView(kIconFrame, folderTileImage());
+  auto tileLayer = objc::send(tile, sel_layer);
+  objc::send(tileLayer, sel_setCornerRadius, kFolderTileCornerRadius);
+  objc::send(tileLayer, sel_setMasksToBounds, true);
+  objc::send(item, sel_addSubview, tile.get());
   const CGRect inset{kFolderIconInset, kFolderIconInset,
                      kIconFrame.size.width - 2 * kFolderIconInset,
                      kIconFrame.size.height - 2 * kFolderIconInset};
@@ -103,6 +109,9 @@ objc::Ref<UILabel> nameLabel(const std::string& name) {
   objc::send(label, sel_setFont, objc::send(UIFont::cls(), sel_boldSystemFontOfSize, 12.0).get());
   objc::send(label, sel_setTextColor, objc::send(UIColor::cls(), sel_whiteColor).get());
   objc::send(label, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
+  objc::send(label, sel_setShadowColor, objc::send(UIColor::cls(), sel_blackColor).get());
+  objc::send(label, sel_setShadowOffset, kNameShadowOffset);
+  objc::send(label, sel_setAdjustsFontSizeToFitWidth, true);
   objc::send(label, sel_setText, name);
   return label;
 }

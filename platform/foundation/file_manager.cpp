@@ -185,18 +185,27 @@ std::optional<Data> readHostFile(const stdfs::path& host, std::size_t maxBytes) 
 bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode) {
   auto host = hostPath(devicePath);
   if (!host || *host == root()) return false;
-  const stdfs::path folder = host->parent_path();
+  return writeHostFileAtomically(*host, bytes, mode);
+}
+
+bool writeHostFileAtomically(const stdfs::path& hostFile, const Data& bytes, unsigned mode) {
+  std::error_code ec;
+  const stdfs::path target = stdfs::absolute(hostFile, ec);
+  if (ec) return false;
+  const stdfs::path folder = target.parent_path();
   makeFolders(folder, mode | ((mode & 0444) >> 2));
 
   // A unique hidden name beside the target, so the rename stays in one file system.
-  std::string temporary = (folder / (temporaryPrefix(*host) + kTemporarySuffix)).string();
+  std::string temporary = (folder / (temporaryPrefix(target) + kTemporarySuffix)).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), host->c_str()) == 0;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
+    const int reason = errno;
     ::unlink(temporary.c_str());
+    errno = reason;
     return false;
   }
   syncFolder(folder);

@@ -52,6 +52,10 @@ std::optional<Data> readHostFile(const std::filesystem::path& hostPath,
 // `mode` plus search permission where it reads. On failure the old file stays
 // and no temporary remains, unless the writer dies first.
 bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode = 0644);
+// The same for a file of the machine itself (outside the device); errno says
+// why it failed.
+bool writeHostFileAtomically(const std::filesystem::path& hostFile, const Data& bytes,
+                             unsigned mode = 0644);
 // Removes the temporaries that writers of `devicePath` left when they died
 // before their rename. Call it only while no writer of that file can be
 // running, under the lock its writers hold.

@@ -1,6 +1,7 @@
 #include "platform/springboard/sb_icon_view.h"
 
 #include "platform/uikit/touch_selectors.h"
+#include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
@@ -42,6 +43,7 @@ objc::Ref<SBIconView> SBIconView::create(SBIcon* icon, int location) {
   objc::send(name, sel_setText, objc::send(icon, sel_displayName));
   objc::send(name, sel_setFont, UIFont::systemFont(12, false).get());
   objc::send(name, sel_setTextAlignment, NSTextAlignmentCenter);
+  objc::send(name, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
   objc::send(view, sel_addSubview, name.get());
   return view;
 }

@@ -113,6 +113,7 @@ void writeNode(const ViewNode& node, int depth, std::vector<std::string>& lines)
   w.put("placeholder", node.placeholder);
   w.put("image", node.image);
   w.put("imagePath", node.imagePath);
+  if (node.imageScale != 1) w.put("imageScale", node.imageScale);
   w.rect("frame", node.frame);
   w.rect("visible", node.visible);
   if (node.alpha != 1) w.put("alpha", node.alpha);
@@ -133,6 +134,14 @@ void writeNode(const ViewNode& node, int depth, std::vector<std::string>& lines)
   w.color("textColor", node.textColor);
   if (node.fontSize != 0) w.put("font", node.fontSize);
   w.flag("bold", node.boldFont);
+  if (node.textAlignment != 0) w.put("align", static_cast<double>(node.textAlignment));
+  if (node.numberOfLines != 1) w.put("lines", static_cast<double>(node.numberOfLines));
+  w.flag("shrink", node.shrinksToFit);
+  w.color("shadow", node.shadowColor);
+  if (node.shadowColor)
+    w.put("shadowOffset", number(node.shadowOffset.width) + "," + number(node.shadowOffset.height));
+  if (node.cornerRadius != 0) w.put("corner", node.cornerRadius);
+  w.flag("clips", node.clipsToBounds);
   lines.push_back(w.take());
   for (const ViewNode& child : node.children) writeNode(child, depth + 1, lines);
 }
@@ -207,6 +216,8 @@ ViewNode readNode(const Fields& f) {
   node.placeholder = text("placeholder");
   node.image = text("image");
   node.imagePath = text("imagePath");
+  if (std::optional<double> scale = numberField(f, "imageScale"); scale && *scale > 0)
+    node.imageScale = *scale;
   node.frame = rectField(f, "frame");
   node.visible = rectField(f, "visible");
   node.alpha = numberField(f, "alpha").value_or(1);
@@ -227,6 +238,14 @@ ViewNode readNode(const Fields& f) {
   node.textColor = colorField(f, "textColor");
   node.fontSize = numberField(f, "font").value_or(0);
   node.boldFont = has("bold");
+  node.textAlignment = static_cast<long>(numberField(f, "align").value_or(0));
+  node.numberOfLines = static_cast<long>(numberField(f, "lines").value_or(1));
+  node.shrinksToFit = has("shrink");
+  node.shadowColor = colorField(f, "shadow");
+  if (std::vector<double> offset = numbers(text("shadowOffset")); offset.size() == 2)
+    node.shadowOffset = CGSize{offset[0], offset[1]};
+  node.cornerRadius = numberField(f, "corner").value_or(0);
+  node.clipsToBounds = has("clips");
   return node;
 }
 

@@ -34,6 +34,7 @@ struct ViewNode {
   std::string placeholder;  // a text field's, shown while it is empty
   std::string image;        // the image's file name, or the name of a stand-in image
   std::string imagePath;    // the device path of an image read from a file
+  double imageScale = 1;    // that image's pixels per point
   CGRect frame;             // in screen coordinates
   CGRect visible;           // the part not clipped away (by the screen or a clipping ancestor)
   double alpha = 1;
@@ -54,6 +55,13 @@ struct ViewNode {
   std::optional<gfx::Color> textColor;
   double fontSize = 0;
   bool boldFont = false;
+  long textAlignment = 0;                 // NSTextAlignment: left, centre, right
+  long numberOfLines = 1;                 // 0: as many as the text needs
+  bool shrinksToFit = false;              // adjustsFontSizeToFitWidth
+  std::optional<gfx::Color> shadowColor;  // of the text
+  CGSize shadowOffset;
+  double cornerRadius = 0;     // of the background (the layer's)
+  bool clipsToBounds = false;  // subviews are cut at the (rounded) edge
 
   std::vector<ViewNode> children;  // back to front
 };

@@ -35,11 +35,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 // Greedy filling of one paragraph's lines.
-void wrapParagraph(const UIFont& font, const std::string& paragraph, double width,
+void wrapParagraph(const TextMeasure& measure, const std::string& paragraph, double width,
                    std::vector<std::string>& lines) {
   std::string line;
   bool lineStarted = false;
-  auto fits = [&](const std::string& text) { return textWidth(font, text) <= width; };
+  auto fits = [&](const std::string& text) { return measure(text) <= width; };
   for (const std::string& word : split(paragraph, ' ')) {
     std::string joined = lineStarted ? line + " " + word : word;
     if (!lineStarted || fits(joined)) {
@@ -70,12 +70,17 @@ double textWidth(const UIFont& font, const std::string& text) {
 }
 
 std::vector<std::string> wrapLines(const UIFont& font, const std::string& text, double width) {
+  return wrapLines(text, width, [&font](const std::string& line) { return textWidth(font, line); });
+}
+
+std::vector<std::string> wrapLines(const std::string& text, double width,
+                                   const TextMeasure& measure) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : split(text, '\n')) {
     if (width <= 0)
       lines.push_back(paragraph);
     else
-      wrapParagraph(font, paragraph, width, lines);
+      wrapParagraph(measure, paragraph, width, lines);
   }
   return lines;
 }

@@ -9,6 +9,7 @@
 //   ui::textSize(*font, "Please enter it", 60, 0);    // {54, 3 x line height}
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ double textWidth(const UIFont& font, const std::string& text);
 // The lines of `text` within `width` points (no limit when width <= 0).
 // Line breaks in the text always break.
 std::vector<std::string> wrapLines(const UIFont& font, const std::string& text, double width);
+// The same with lines measured another way (in a real font, for pictures).
+using TextMeasure = std::function<double(const std::string& line)>;
+std::vector<std::string> wrapLines(const std::string& text, double width,
+                                   const TextMeasure& measure);
 // The size of the wrapped text, whole points, with at most `maxLines` lines
 // (0: no limit). Empty text is 0 x 0.
 CGSize textSize(const UIFont& font, const std::string& text, double width, long maxLines);

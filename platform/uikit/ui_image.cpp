@@ -15,6 +15,7 @@ void UIImage::describe(ui::ViewNode& node) const {
   }
   node.image = name.substr(name.rfind('/') + 1);
   node.imagePath = name;
+  node.imageScale = picture->scale();
 }
 
 objc::Class* UIImage::cls() {

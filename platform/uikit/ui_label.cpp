@@ -59,6 +59,13 @@ void UILabel::describe(ui::ViewNode& node) const {
   if (auto* color = objc::cast<UIColor>(textColor.get())) node.textColor = color->components();
   node.fontSize = font->pointSize;
   node.boldFont = font->bold;
+  node.textAlignment = textAlignment;
+  node.numberOfLines = numberOfLines;
+  node.shrinksToFit = adjustsFontSizeToFitWidth;
+  if (auto* color = objc::cast<UIColor>(shadowColor.get())) {
+    node.shadowColor = color->components();
+    node.shadowOffset = shadowOffset;
+  }
 }
 
 objc::Class* UILabel::cls() {

@@ -27,6 +27,10 @@ class UILabel : public UIView {
   long textAlignment = NSTextAlignmentLeft;
   long numberOfLines = 1;  // 0: as many as the text needs
   long lineBreakMode = NSLineBreakByTruncatingTail;
+  // How the text looks beyond its font and colour (ui_label_look.cpp).
+  objc::Ref<objc::Object> shadowColor;  // a UIColor; no shadow when null
+  CGSize shadowOffset{0, -1};
+  bool adjustsFontSizeToFitWidth = false;  // a line too wide is drawn smaller
 
   // The lines shown within the label's width.
   std::vector<std::string> lines() const;

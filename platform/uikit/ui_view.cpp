@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/uikit/ca_layer.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/screen_tree.h"
 #include "platform/uikit/touch_selectors.h"
@@ -169,6 +170,8 @@ void UIView::describe(ui::ViewNode& node) const {
   node.alpha = alpha;
   node.hidden = hidden;
   node.interactive = userInteractionEnabled;
+  node.clipsToBounds = clipsToBounds;
+  if (auto* shape = objc::cast<CALayer>(layer.get())) node.cornerRadius = shape->cornerRadius;
   if (auto* color = objc::cast<UIColor>(backgroundColor.get()); color && color->alpha > 0)
     node.background = color->components();
   // A view that draws itself shows the text it drew.
@@ -179,6 +182,7 @@ void UIView::describe(ui::ViewNode& node) const {
       node.textColor = op.color;
       node.fontSize = op.fontSize;
       node.boldFont = op.boldFont;
+      node.textAlignment = op.alignment;
     }
   }
 }

@@ -43,6 +43,7 @@ class UIView : public NSObject {
   objc::Ref<objc::Object> backgroundColor;  // a UIColor, or null for none
   std::vector<objc::Ref<UIView>> subviews;  // back to front
   objc::WeakPtr<UIView> superview;
+  objc::Ref<objc::Object> layer;  // a CALayer (ca_layer.h) once asked for
 
   // The window at the root of this view's tree, or null.
   UIView* rootWindow();

@@ -11,6 +11,7 @@
 //   decoder.reply().lines;                              // {"pong"}
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ namespace sim::protocol {
 // A time in seconds as the protocol carries it: enough digits that the other
 // side reads back the very same double.
 std::string formatTime(double seconds);
+
+// Bytes in a reply line, as lower-case hexadecimal, and back (none for text
+// that is not such hexadecimal).
+std::string toHex(const std::vector<std::uint8_t>& bytes);
+std::optional<std::vector<std::uint8_t>> fromHex(std::string_view text);
 
 // Splits at runs of blanks (spaces and tabs).
 std::vector<std::string> splitWords(std::string_view line);

@@ -59,6 +59,8 @@ class DeviceScreen {
 
   const DeviceState& state() const { return state_; }
   const std::vector<Layer>& layers() const { return layers_; }  // back to front
+  CGSize size() const { return size_; }
+  const std::string& orientation() const { return orientation_; }
   std::vector<std::string> printout() const;
 
   // The view a target names (see ui::parseTarget): the Nth that a person can

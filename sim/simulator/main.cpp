@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -18,8 +19,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellgard-sim [--device NAME] [--scenario FILE|-] [--root DIR] [--real-time] [--quiet]\n"
-    "                    [--echo-log]\n"
+    "usage: vellgard-sim [--device NAME] [--scenario FILE|-] [--root DIR] [--screenshots DIR]
+"
+    "                    [--real-time] [--quiet] [--echo-log]
+"
     "\n"
     "Boots a simulated device (SpringBoard starts at once), installs the built\n"
     "locker package into it, and then:\n"
@@ -34,6 +37,8 @@ constexpr const char* kUsage =
     "                    are skipped\n"
     "  --root DIR        keep the device in DIR (made when missing); by default a\n"
     "                    fresh temporary folder is used and removed on exit\n"
+    "  --screenshots DIR save a picture of every screen step in DIR (made when\n"
+    "                    missing): 001-com.apple.springboard.png, 002-...\n"
     "  --real-time       processes run on real time; by default they share a\n"
     "                    virtual clock that moves only with wait, so runs repeat exactly\n"
     "  --quiet           no transcript of the steps and of logged lines\n"
@@ -56,6 +61,8 @@ bool parse(int argc, char** argv, Arguments& args, std::string& error) {
       args.scenario = v;
     } else if (arg == "--root" && (v = value())) {
       args.options.root = v;
+    } else if (arg == "--screenshots" && (v = value())) {
+      args.options.screenshots = v;
     } else if (arg == "--real-time") {
       args.options.realTime = true;
     } else if (arg == "--quiet") {
@@ -77,6 +84,20 @@ bool readScenario(const std::string& path, std::vector<std::string>& lines) {
   return !in.bad();
 }
 
+// The folder for the pictures of screen steps, made when missing.
+bool prepareScreenshots(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return true;
+  std::string reason = "it is not a folder";
+  if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+    if (std::filesystem::create_directories(folder, error)) return true;
+    reason = error.message();
+  }
+  std::cerr << "vellgard-sim: cannot keep screenshots in " << folder.string() << ": " << reason
+            << "\n";
+  return false;
+}
+
 int run(const Arguments& args) {
   std::vector<std::string> scenario;
   if (!args.scenario.empty() && args.scenario != "-" && !readScenario(args.scenario, scenario)) {
@@ -84,6 +105,7 @@ int run(const Arguments& args) {
               << std::strerror(errno) << "\n";
     return 2;
   }
+  if (args.options.screenshots && !prepareScreenshots(*args.options.screenshots)) return 2;
   sim::Simulator device(args.options, std::cout);
   device.boot();
   sim::ScriptRunner runner(device, std::cerr);

@@ -36,6 +36,7 @@ struct SimOptions {
   bool quiet = false;                 // no transcript of steps and logged lines
   bool echoLog = false;               // processes also print logged lines to standard error
   std::filesystem::path hostProgram;  // empty: found beside the simulator
+  std::optional<std::filesystem::path> screenshots;  // a picture of every `screen` step goes there
 };
 
 class Simulator {
@@ -58,6 +59,11 @@ class Simulator {
   bool virtualTime() const { return !options_.realTime; }
   bool quiet() const { return options_.quiet; }
   double now() const { return now_; }
+  // Where pictures of `screen` steps go, and the number of the next one (1, 2, ...).
+  const std::optional<std::filesystem::path>& screenshotsFolder() const {
+    return options_.screenshots;
+  }
+  int nextScreenshotNumber() { return ++screenshotCount_; }
 
   // Processes.
   HostProcess& launch(const std::string& bundleId);  // the running one if there is one
@@ -127,6 +133,7 @@ class Simulator {
   std::vector<std::string> lastStepOutput_;
   bool endRequested_ = false;
   bool shutDown_ = false;
+  int screenshotCount_ = 0;
 };
 
 }  // namespace sim

@@ -81,4 +81,13 @@ TEST(ControlProtocol, WordsAndTheTextAfterThem) {
   EXPECT_EQ(request.text, "0.5 prompt  shown");
 }
 
+TEST(ControlProtocol, BytesAsHexadecimal) {
+  const std::vector<std::uint8_t> bytes{0x00, 0x89, 0xab, 0xff};
+  EXPECT_EQ(sim::protocol::toHex(bytes), "0089abff");
+  EXPECT_EQ(sim::protocol::fromHex("0089abff"), bytes);
+  EXPECT_EQ(sim::protocol::fromHex(""), std::vector<std::uint8_t>{});
+  for (const char* bad : {"0", "0g", "AB", " 00", "0x"})
+    EXPECT_FALSE(sim::protocol::fromHex(bad)) << bad;
+}
+
 }  // namespace

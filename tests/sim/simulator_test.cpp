@@ -11,9 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "platform/graphics/png.h"
 
 namespace {
 
@@ -182,6 +186,8 @@ const BadScenario kBadScenarios[] = {
      "1: com.apple.springboard answered: unknown command 'frobnicate'"},
     {"MissingModuleFile", "install-module no/such/file.so Nope com.apple.springboard\n",
      "1: no module file"},
+    {"ScreenshotNotPNG", "screenshot home.jpg\n",
+     "1: screenshot writes PNG pictures: give a file name ending in .png"},
     {"ModuleNameWithASlash", "install-module tests/sim/ExampleModule.so ../Nope com.apple.camera\n",
      "1: '../Nope' is not a plain module name"},
 };
@@ -268,6 +274,48 @@ TEST_F(Simulator, GivenRootPersists) {
     EXPECT_TRUE(stdfs::exists(root / path)) << path;
 }
 
+// The size in pixels of a PNG file; none when it is not one.
+std::optional<gfx::Size> pngSize(const stdfs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  ns::Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<gfx::Image> image = gfx::decodePNG(bytes);
+  if (!image) return std::nullopt;
+  return image->size();
+}
+
+TEST_F(Simulator, ScreenshotsArePNGFilesOfTheScreen) {
+  stdfs::create_directory(dir_ / "folder.png");
+  stdfs::create_symlink(dir_ / "elsewhere", dir_ / "link.png");
+  const std::string d = dir_.string() + "/";
+  std::string scenario;
+  for (const std::string& line : std::vector<std::string>{
+           "screen", "screenshot " + d + "pictures/home.png", "launch com.apple.Preferences",
+           "screen com.apple.Preferences", "screenshot " + d + "settings.png com.apple.Preferences",
+           "expect-fail screenshot " + d + "folder.png",
+           "expect-fail screenshot " + d + "link.png"})
+    scenario += line + "\n";
+  stdfs::path file = writeScenario(scenario);
+  SimRun run({"--screenshots", d + "steps", "--scenario", file.string()}, tmpdir(), false);
+  EXPECT_EQ(run.finish(), 0) << run.output();
+  // A picture of every screen step, numbered, and the ones asked for (Retina pixels).
+  for (const char* picture :
+       {"steps/001-com.apple.springboard.png", "steps/002-com.apple.Preferences.png",
+        "pictures/home.png", "settings.png"}) {
+    std::optional<gfx::Size> size = pngSize(dir_ / picture);
+    ASSERT_TRUE(size) << picture;
+    EXPECT_EQ(size->width, 750) << picture;
+    EXPECT_EQ(size->height, 1334) << picture;
+  }
+  // Nothing but a file is replaced, and a link is not followed.
+  EXPECT_NE(run.output().find("folder.png: something other than a file is there"),
+            std::string::npos)
+      << run.output();
+  EXPECT_NE(run.output().find("link.png: something other than a file is there"), std::string::npos)
+      << run.output();
+  EXPECT_TRUE(stdfs::is_directory(dir_ / "folder.png"));
+  EXPECT_FALSE(stdfs::exists(dir_ / "elsewhere"));
+}
+
 struct OptionCase {
   std::vector<std::string> args;
   int status;
@@ -281,6 +329,7 @@ TEST_F(Simulator, OptionsAndTheirErrors) {
       {{"--frobnicate"}, 2, "unknown or incomplete option --frobnicate"},
       {{"--scenario"}, 2, "unknown or incomplete option --scenario"},
       {{"--scenario", (dir_ / "missing.scenario").string()}, 2, "cannot read scenario"},
+      {{"--screenshots", writeScenario("").string()}, 2, "cannot keep screenshots in"},
   };
   for (const OptionCase& c : cases) {
     SimRun run(c.args, tmpdir(), false);

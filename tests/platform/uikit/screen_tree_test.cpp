@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/look_selectors.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/screen_printout.h"
 #include "platform/uikit/screen_query.h"
@@ -10,6 +11,8 @@
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_image.h"
+#include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_scroll_view.h"
@@ -76,6 +79,42 @@ TEST(ScreenTree, CrossesProcessesUnchanged) {
   EXPECT_EQ(field.keyboardType, UIKeyboardTypeDefault);
   EXPECT_FALSE(ui::decodeScreen({"screen", "1\tclass=UIView"}));  // a child without a parent
   EXPECT_FALSE(ui::decodeScreen({"nonsense"}));
+}
+
+TEST(ScreenTree, CarriesWhatPicturesNeed) {
+  Screen screen;
+  auto tile = add<UIView>(screen.window.get(), CGRect{100, 300, 60, 60});
+  auto layer = objc::send(tile, sel_layer);
+  objc::send(layer, sel_setCornerRadius, 10.0);
+  objc::send(layer, sel_setMasksToBounds, true);
+  EXPECT_TRUE(objc::send(tile, sel_clipsToBounds));  // the layer's masking is the view's clipping
+  auto name = label(tile.get(), CGRect{0, 40, 60, 20}, "Mail");
+  objc::send(name, sel_setShadowColor, UIColor::withRGBA(0, 0, 0, 1).get());
+  objc::send(name, sel_setShadowOffset, CGSize{1, 2});
+  objc::send(name, sel_setAdjustsFontSizeToFitWidth, true);
+  objc::send(name, sel_setTextAlignment, NSTextAlignmentCenter);
+  objc::send(name, sel_setNumberOfLines, 2L);
+  auto icon = add<UIImageView>(tile.get(), CGRect{0, 0, 60, 40});
+  auto sharp = UIImage::named("/Library/icon@2x.png");
+  sharp->picture = gfx::Image(gfx::Bitmap(120, 80), 2);
+  objc::send(icon, sel_setImage, sharp.get());
+
+  std::optional<ui::ScreenTree> copy = ui::decodeScreen(ui::encodeScreen(ui::snapshotScreen()));
+  ASSERT_TRUE(copy);
+  const ui::ViewNode& shape = copy->windows[0].children.back();
+  EXPECT_EQ(shape.cornerRadius, 10);
+  EXPECT_TRUE(shape.clipsToBounds);
+  ASSERT_EQ(shape.children.size(), 2u);
+  const ui::ViewNode& text = shape.children[0];
+  EXPECT_EQ(text.shadowColor, gfx::Color::rgb(0, 0, 0));
+  EXPECT_EQ(text.shadowOffset.width, 1);
+  EXPECT_EQ(text.shadowOffset.height, 2);
+  EXPECT_TRUE(text.shrinksToFit);
+  EXPECT_EQ(text.textAlignment, NSTextAlignmentCenter);
+  EXPECT_EQ(text.numberOfLines, 2);
+  EXPECT_EQ(shape.children[1].imagePath, "/Library/icon@2x.png");
+  EXPECT_EQ(shape.children[1].imageScale, 2);
+  EXPECT_FALSE(screen.window->subviews[0]->layer);  // made only when asked for
 }
 
 TEST(ScreenPrintout, ShowsWhatAPersonSeesNestedAndNothingElse) {
