@@ -19,10 +19,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellgard-sim [--device NAME] [--scenario FILE|-] [--root DIR] [--screenshots DIR]
-"
-    "                    [--real-time] [--quiet] [--echo-log]
-"
+    "usage: vellgard-sim [--device NAME] [--scenario FILE|-] [--root DIR] [--screenshots DIR]\n"
+    "                    [--real-time] [--quiet] [--echo-log]\n"
     "\n"
     "Boots a simulated device (SpringBoard starts at once), installs the built\n"
     "locker package into it, and then:\n"
