@@ -13,10 +13,9 @@ objc::Ref<objc::Object> Screen_mainScreen(objc::id, objc::SEL) {
 // The interface's width and height: the portrait size turned with the status bar.
 CGSize orientedSize() {
   const device::Identity& id = device::identity();
-  return ui::orientation::isPortrait(
-             objc::send(UIApplication::shared(), sel_statusBarOrientation))
+  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation))
              ? CGSize{id.screenWidth, id.screenHeight}
-                  : CGSize{id.screenHeight, id.screenWidth};
+             : CGSize{id.screenHeight, id.screenWidth};
 }
 
 CGRect Screen_bounds(objc::id, objc::SEL) {

@@ -98,8 +98,8 @@ void help(Simulator& device, const CommandLine&) {
   for (const SimCommand* c : allCommands()) width = std::max(width, c->usage.size());
   for (const SimCommand* c : allCommands())
     device.say(c->usage + std::string(width + 2 - c->usage.size(), ' ') + c->summary);
-  device.say("devices (--device NAME, or the device command): " + deviceNames() + "; this one: " +
-             device.device().name);
+  device.say("devices (--device NAME, or the device command): " + deviceNames() +
+             "; this one: " + device.device().name);
 }
 
 const CommandRegistrar kCommands[] = {
