@@ -3,6 +3,7 @@
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
 #include "panel/panel_constants.h"
+#include "panel/progress_panel.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/ui_bar_button_item.h"
@@ -51,11 +52,6 @@ objc::Ref<UIBarButtonItem> barButton(const char* title, long style, objc::id tar
   objc::send(item, sel_initWithTitle_style_target_action, std::string(title), style, target,
              std::string(action));
   return item;
-}
-
-bool lengthAllowed(const std::string& text) {
-  const std::size_t length = ns::utf16Length(text);
-  return length >= panel::kMinSecretLength && length <= panel::kMaxSecretLength;
 }
 
 objc::id Setup_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
@@ -117,15 +113,9 @@ void Setup_saveInformation(objc::id self, objc::SEL) {
     }
   }
   Self* page = asSelf(self);
-  if (!page->loadHud) {
-    auto view = objc::send(self, sel_view);
-    const CGRect bounds = objc::send(view, sel_bounds);
-    page->loadHud = objc::make<UIProgressHUD>();
-    objc::send(page->loadHud, sel_initWithFrame,
-               CGRect{(bounds.size.width - 200) / 2, (bounds.size.height - 160) / 2, 200, 160});
-    objc::send(page->loadHud, sel_setText, std::string("Saving Information..."));
-    objc::send(page->loadHud, sel_showInView, view.get());
-  }
+  if (!page->loadHud)
+    page->loadHud = panel::showProgressPanel(objc::send(self, sel_view).get(), CGSize{200, 160},
+                                             "Saving Information...");
   objc::Ref<objc::Object> keep(self);
   ns::RunLoop::main().schedule(0.1, [keep] { objc::send(keep, sel_actuallySaveData); });
 }
@@ -158,11 +148,11 @@ void checkAndSave(objc::id self) {
   const std::string password = record.at(kPassword).description();
   const std::string confirm = record.at(kConfirmPassword).description();
   const std::string safetyWord = record.at(kSafetyWord).description();
-  if (!lengthAllowed(safetyWord)) {
+  if (!VellgardProSettingsAppDelegate::secretLengthAllowed(safetyWord)) {
     refuse(self, "Your safety word must be between 2 and 15 characters.", "Safety Word Error");
     return;
   }
-  if (!lengthAllowed(password)) {
+  if (!VellgardProSettingsAppDelegate::secretLengthAllowed(password)) {
     refuse(self, "Your password must be between 2 and 15 characters.", "Password Error");
     return;
   }
@@ -184,22 +174,12 @@ void Setup_actuallySaveData(objc::id self, objc::SEL) {
 }
 
 void Setup_killLoadHud(objc::id self, objc::SEL) {
-  Self* page = asSelf(self);
-  if (!page->loadHud) return;
-  objc::send(page->loadHud, sel_done);
-  objc::send(page->loadHud, sel_removeFromSuperview);
-  page->loadHud = nullptr;
+  panel::removeProgressPanel(asSelf(self)->loadHud);
 }
 
 void Setup_doneWithPage(objc::id self, objc::SEL) {
   objc::send(objc::send(self, sel_rootController), sel_dismissViewControllerAnimated_completion,
              true, UICompletion{});
-}
-
-void Setup_errorAlert(objc::id, objc::SEL, std::string message, std::string title) {
-  objc::send(
-      CustomPassAlertViewSettings::make(std::move(title), std::move(message), nullptr, {"Dismiss"}),
-      sel_show);
 }
 
 }  // namespace
@@ -218,7 +198,7 @@ objc::Class* VellgardCustomSetupController::cls() {
         k->addMethod(sel_actuallySaveData, &Setup_actuallySaveData);
         k->addMethod(sel_killLoadHud, &Setup_killLoadHud);
         k->addMethod(sel_doneWithPage, &Setup_doneWithPage);
-        k->addMethod(sel_errorAlert_withTitle, &Setup_errorAlert);
+        k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);
       });
   return c;
 }

@@ -60,6 +60,16 @@ def icon(x, y):
     return (255, 255, 255, 255) if padlock(x, y, 14, 13, 14) else (38, 92, 178, 255)
 
 
+def plus(x, y):
+    # A white "+" on a green disc.
+    d = math.hypot(x - 14, y - 14)
+    if d > 14:
+        return (0, 0, 0, 0)
+    on_cross = (abs(x - 14) <= 2 and abs(y - 14) <= 8) or (abs(y - 14) <= 2 and abs(x - 14) <= 8)
+    return (255, 255, 255, 255) if on_cross else (52, 168, 83, 255)
+
+
 write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
 write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
 write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, icon)
+write_png(f"{BUNDLE}/VellgardPlus.png", 29, 29, plus)
