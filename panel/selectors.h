@@ -89,3 +89,15 @@ inline constexpr objc::Selector<ns::Dictionary()> sel_grabStrings{"grabStrings"}
 inline constexpr objc::Selector<void()> sel_actuallySaveData{"actuallySaveData"};
 inline constexpr objc::Selector<void()> sel_killLoadHud{"killLoadHud"};
 inline constexpr objc::Selector<void()> sel_doneWithPage{"doneWithPage"};
+
+// VellgardPasswordCustom (sel_showLockScreen, sel_saveInformation,
+// sel_actuallySaveData and sel_doneWithPage as above). The optional marker is
+// a string or none.
+inline constexpr objc::Selector<void(ns::Value)> sel_loadHud{"loadHud:"};
+inline constexpr objc::Selector<void(ns::Value)> sel_loadAppsAndPassForTable{
+    "loadAppsAndPassForTable:"};
+inline constexpr objc::Selector<ns::Array(ns::Array)> sel_reverseArray{"reverseArray:"};
+inline constexpr objc::Selector<ns::Value(std::string)> sel_getAppDataFromID{"getAppDataFromID:"};
+inline constexpr objc::Selector<void()> sel_addNewPassword{"addNewPassword"};
+inline constexpr objc::Selector<void()> sel_checkForBlanks{"checkForBlanks"};
+inline constexpr objc::Selector<void()> sel_killSaveHud{"killSaveHud"};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panel/pickers/VellgardAllAppsController.h"
+#include "panel/pickers/inventory.h"
 #include "panel/toolkit/image_effects.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
@@ -70,9 +71,7 @@ objc::Ref<objc::Object> folderTileImage() {
 
 bool showsPlainIcon(const ns::Dictionary& recordDict) {
   const ns::Value record(recordDict);
-  if (!record[key::kIsFolder].boolValue()) return true;
-  const ns::Array* members = record["BundleIDs"].array();
-  return members && !members->empty() && text(members->front()) == picker::kNewsstandMember;
+  return !record[key::kIsFolder].boolValue() || picker::isNewsstandFolder(record);
 }
 
 void addIcon(AppsCustomView* item, objc::Ref<objc::Object> button) {

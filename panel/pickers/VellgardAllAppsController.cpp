@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel/pickers/inventory.h"
 #include "panel/selectors.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
@@ -171,17 +172,9 @@ void Page_checkApps(objc::id self, objc::SEL) { objc::send(self, sel_doneLoading
 
 void Page_doneLoadingApps(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  if (ns::fs::fileExists(store::path::kInventoryFile)) {
-    std::optional<ns::Data> bytes = ns::fs::readFile(store::path::kInventoryFile);
-    ns::Value inventory = bytes ? ns::parsePropertyList(*bytes).value : ns::Value();
-    if (const ns::Array* records = inventory["ApplicationData"].array()) {
-      page->applicationsArray = *records;
-      std::stable_sort(page->applicationsArray.begin(), page->applicationsArray.end(),
-                       [](const ns::Value& a, const ns::Value& b) {
-                         return ns::localizedCaseInsensitiveCompare(text(a["AppName"]),
-                                                                    text(b["AppName"])) < 0;
-                       });
-    }
+  if (std::optional<ns::Array> records = picker::readInventoryRecords()) {
+    page->applicationsArray = std::move(*records);
+    picker::sortByAppName(page->applicationsArray);
   }
   objc::send(self, sel_finishTableInit);
 }

@@ -10,7 +10,7 @@ foreach(picker_test lock_picker_test apps_custom_view_test)
 endforeach()
 # The settings panel's tests install the built bundle into a simulated device.
 foreach(panel_test root_controller_test first_time_setup_test password_gate_test
-    settings_pages_test)
+    settings_pages_test custom_passwords_test)
   if(TARGET ${panel_test} AND TARGET VellgardProSettings8)
     add_dependencies(${panel_test} VellgardProSettings8)
     target_compile_definitions(${panel_test} PRIVATE

@@ -19,25 +19,9 @@ namespace {
 using namespace panel_test;
 namespace key = store::key;
 
-ns::Dictionary seeded(ns::Dictionary extra = {}) {
-  ns::Dictionary values = {
-      {key::kFirstOpened, "iPhone"},    {key::kUniversalPassword, "1234"},
-      {key::kSafetyWord, "blue"},       {key::kShowNumbers, true},
-      {key::kLockSelf, false},          {key::kNoEnterButton, true},
-      {key::kBioScanner, false},        {key::kCustomPasswords, ns::Array{"1234"}},
-      {key::kIdentifiers, ns::Array{}},
-  };
-  for (auto& [k, v] : extra) values[k] = v;
-  return values;
-}
-
-ns::Value lock(const std::string& bundleID, const std::string& password) {
-  return ns::Dictionary{{"BundleID", bundleID}, {"Password", password}, {"IsFolder", false}};
-}
-
 class SettingsPagesTest : public PanelDeviceTest {
  protected:
-  void open(ns::Dictionary values = seeded()) {
+  void open(ns::Dictionary values = setUpPanel()) {
     seed(values);
     openPanel();
     advance(0.2);  // the home page loads
@@ -71,7 +55,7 @@ class SettingsPagesTest : public PanelDeviceTest {
 // --- Other Settings
 
 TEST_F(SettingsPagesTest, EverySwitchWritesItsOwnKeyAndOnlyDelayLockOffPosts) {
-  open(seeded({{key::kNoEnterButton, false}}));
+  open(setUpPanel({{key::kNoEnterButton, false}}));
   ASSERT_TRUE(ps::user::tapRow("Other Settings").done());
   ASSERT_EQ(frontPage()->className(), "VellgardSettingsController");
   EXPECT_EQ(frontPage()->navigationItem->title, "Other Settings");
@@ -107,7 +91,7 @@ TEST_F(SettingsPagesTest, EverySwitchWritesItsOwnKeyAndOnlyDelayLockOffPosts) {
 }
 
 TEST_F(SettingsPagesTest, SwitchesShowTheStoredValueAndAMissingKeyAsOff) {
-  ns::Dictionary values = seeded({{key::kLaunchButton, true}});
+  ns::Dictionary values = setUpPanel({{key::kLaunchButton, true}});
   open(values);  // no ShowDefaultAppSliderImage, though its first-open default is YES
   ASSERT_TRUE(ps::user::tapRow("Other Settings").done());
   auto* list = objc::cast<PSListController>(frontPage());
@@ -131,7 +115,7 @@ class PasswordKeyboardTest : public SettingsPagesTest, public testing::WithParam
 
 TEST_P(PasswordKeyboardTest, ThePasswordPageOpensWithTheKeyboardOfThePasswordType) {
   const bool numeric = GetParam();
-  open(seeded({{key::kShowNumbers, numeric}}));
+  open(setUpPanel({{key::kShowNumbers, numeric}}));
   openSecretPage("Change Password");
   EXPECT_EQ(page->navigationItem->title, "Change Password");
   auto field = objc::send(objc::send(page, sel_cachedCellForSpecifierID, std::string("Password")),
@@ -143,9 +127,9 @@ TEST_P(PasswordKeyboardTest, ThePasswordPageOpensWithTheKeyboardOfThePasswordTyp
 INSTANTIATE_TEST_SUITE_P(NumericAndText, PasswordKeyboardTest, testing::Bool());
 
 TEST_F(SettingsPagesTest, ANewPasswordMovesTheOldPasswordsEntriesAndGoesLast) {
-  open(seeded({{key::kCustomPasswords, ns::Array{"1234", "77", "888"}},
-               {key::kIdentifiers, ns::Array{lock("a", "1234"), lock("b", "77"), lock("c", "1234"),
-                                             lock("d", "888")}}}));
+  open(setUpPanel({{key::kCustomPasswords, ns::Array{"1234", "77", "888"}},
+                   {key::kIdentifiers, ns::Array{lockEntry("a", "1234"), lockEntry("b", "77"),
+                                                 lockEntry("c", "1234"), lockEntry("d", "888")}}}));
   openSecretPage("Change Password");
   typeAndReturn("4321");
   ASSERT_EQ(page->view->subviews.back()->className(), "UIProgressHUD");
@@ -157,22 +141,23 @@ TEST_F(SettingsPagesTest, ANewPasswordMovesTheOldPasswordsEntriesAndGoesLast) {
   const ns::Dictionary now = settings();
   EXPECT_EQ(now.at(key::kUniversalPassword), ns::Value("4321"));
   EXPECT_EQ(now.at(key::kCustomPasswords), (ns::Value(ns::Array{"77", "888", "4321"})));
-  EXPECT_EQ(now.at(key::kIdentifiers), (ns::Value(ns::Array{lock("a", "4321"), lock("b", "77"),
-                                                            lock("c", "4321"), lock("d", "888")})));
+  EXPECT_EQ(now.at(key::kIdentifiers),
+            (ns::Value(ns::Array{lockEntry("a", "4321"), lockEntry("b", "77"),
+                                 lockEntry("c", "4321"), lockEntry("d", "888")})));
   tapAlert("Dismiss");
   advance(0.1);
   EXPECT_EQ(frontPage(), home);
 }
 
 TEST_F(SettingsPagesTest, ANewPasswordEqualToACustomOneIsAcceptedAndListedTwice) {
-  open(seeded({{key::kCustomPasswords, ns::Array{"1234", "77"}},
-               {key::kIdentifiers, ns::Array{lock("a", "1234"), lock("b", "77")}}}));
+  open(setUpPanel({{key::kCustomPasswords, ns::Array{"1234", "77"}},
+                   {key::kIdentifiers, ns::Array{lockEntry("a", "1234"), lockEntry("b", "77")}}}));
   openSecretPage("Change Password");
   typeAndReturn("77");
   advance(0.1);
   EXPECT_EQ(settings()[key::kCustomPasswords], (ns::Value(ns::Array{"77", "77"})));
   EXPECT_EQ(settings()[key::kIdentifiers],
-            (ns::Value(ns::Array{lock("a", "77"), lock("b", "77")})));
+            (ns::Value(ns::Array{lockEntry("a", "77"), lockEntry("b", "77")})));
 }
 
 struct Refusal {
@@ -185,7 +170,7 @@ class RefusedSecretTest : public SettingsPagesTest, public testing::WithParamInt
 
 TEST_P(RefusedSecretTest, ChangesNothingAndTheTextStays) {
   const Refusal& c = GetParam();
-  open(seeded({{key::kIdentifiers, ns::Array{lock("a", "1234")}}}));
+  open(setUpPanel({{key::kIdentifiers, ns::Array{lockEntry("a", "1234")}}}));
   const ns::Dictionary before = settings();
   openSecretPage(c.row);
   typeAndReturn(c.typed);
