@@ -12,6 +12,7 @@
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
+#include "platform/graphics/png.h"
 #include "platform/uikit/alert_presenter.h"
 #include "platform/uikit/ui_button.h"
 #include "store/panel_settings_file.h"
@@ -92,6 +93,15 @@ inline bool touch(AppsCustomView* item) {
   for (const auto& child : item->subviews)
     if (auto* button = objc::cast<UIButton>(child.get())) return button->tap();
   return false;
+}
+
+// A small opaque picture at a device path.
+inline void writePicture(const std::string& devicePath, int side) {
+  gfx::Bitmap pixels(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.at(x, y) = gfx::Pixel::fromStraight(200, 120, 40, 255);
+  ASSERT_TRUE(ns::fs::createDirectories(devicePath.substr(0, devicePath.rfind('/'))));
+  ASSERT_TRUE(gfx::writePNG(gfx::Image(std::move(pixels)), *ns::fs::hostPath(devicePath)));
 }
 
 inline UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
