@@ -2,6 +2,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/bar_button.h"
 #include "panel/panel_constants.h"
 #include "panel/progress_panel.h"
 #include "platform/foundation/run_loop.h"
@@ -46,26 +47,20 @@ void endEditing(const objc::Ref<objc::Object>& cell) {
   objc::send(fieldOf(cell), sel_resignFirstResponder);
 }
 
-objc::Ref<UIBarButtonItem> barButton(const char* title, long style, objc::id target,
-                                     const char* action) {
-  auto item = objc::make<UIBarButtonItem>();
-  objc::send(item, sel_initWithTitle_style_target_action, std::string(title), style, target,
-             std::string(action));
-  return item;
-}
-
 objc::id Setup_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   PSListController::cls()->lookup(sel_initForContentSize)(self, cmd, size);
   objc::send(self, sel_setSpecifiers,
              objc::send(self, sel_loadSpecifiersFromPlistName_target,
                         std::string(panel::kSetupPage), self));
   auto item = objc::send(self, sel_navigationItem);
-  objc::send(item, sel_setRightBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
-  objc::send(item, sel_setLeftBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Cancel", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
+  objc::send(
+      item, sel_setRightBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
+  objc::send(
+      item, sel_setLeftBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Cancel", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
   asSelf(self)->IsNumber = true;
   objc::Ref<objc::Object> page(self);
   ns::RunLoop::main().schedule(0.5, [page] { objc::send(page, sel_turnKeyboard); });

@@ -4,6 +4,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/bar_button.h"
 #include "panel/panel_constants.h"
 #include "panel/pickers/inventory.h"
 #include "panel/progress_panel.h"
@@ -54,14 +55,6 @@ ns::Array* recordsOfSection(Self* page, long section) {
   return entry && !entry->empty() ? entry->begin()->second.mutableArray() : nullptr;
 }
 
-objc::Ref<UIBarButtonItem> barButton(const char* title, long style, objc::id target,
-                                     const char* action) {
-  auto item = objc::make<UIBarButtonItem>();
-  objc::send(item, sel_initWithTitle_style_target_action, std::string(title), style, target,
-             std::string(action));
-  return item;
-}
-
 objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   PSViewController::cls()->lookup(sel_initForContentSize)(self, cmd, size);
   Self* page = asSelf(self);
@@ -81,12 +74,14 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
                                                       });
   objc::send(self, sel_setTitle, objc::send(self, sel_navigationTitle));
   auto item = objc::send(self, sel_navigationItem);
-  objc::send(item, sel_setRightBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
-  objc::send(item, sel_setLeftBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Close", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
+  objc::send(
+      item, sel_setRightBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
+  objc::send(
+      item, sel_setLeftBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Close", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
   return self;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "panel/pickers/inventory.h"
+#include "panel/pickers/picker_dialogs.h"
 #include "panel/selectors.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
@@ -25,14 +26,12 @@ using Page = VellgardAllAppsController;
 
 constexpr char kTitle[] = "Applications";
 constexpr char kFastLockTitle[] = "Fast Lock";
-constexpr char kDismiss[] = "Dismiss";
 constexpr CGSize kItemSize{60, 80};
 constexpr CGSize kProgressPanelSize{200, 205};
 const CGRect kStageLabelFrame{5, 164, 190, 20};
 const CGRect kProgressBarFrame{5, 185, 190, 25};
 constexpr double kGridFadeSeconds = 0.6;
 constexpr double kWarningToSheetSeconds = 0.1;
-constexpr long kDismissWithoutAction = 5;
 
 struct Stage {
   float progress;
@@ -48,15 +47,6 @@ Page* asPage(objc::id self) { return static_cast<Page*>(self); }
 std::string text(const ns::Value& value) { return value.description(); }
 
 objc::Ref<objc::Object> clearColor() { return objc::send(UIColor::cls(), sel_clearColor); }
-
-// The panel's system alert class, else the platform's own alert.
-objc::Ref<UIAlertView> makeSystemAlert() {
-  if (objc::Class* k = objc::getClass("CustomPassAlertViewSettings")) {
-    objc::Ref<objc::Object> made = k->createInstance();  // keeps the alert alive past the cast
-    if (auto* alert = objc::cast<UIAlertView>(made.get())) return objc::Ref<UIAlertView>(alert);
-  }
-  return objc::make<UIAlertView>();
-}
 
 bool hasLockFor(const ns::Array& entries, const std::string& bundleID) {
   return std::any_of(entries.begin(), entries.end(), [&](const ns::Value& entry) {
@@ -260,20 +250,6 @@ void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
   }
 }
 
-objc::Ref<UIActionSheet> showSheet(Page* page, const std::string& title, const std::string& action,
-                                   long tag) {
-  auto sheet = objc::make<UIActionSheet>();
-  objc::send(sheet,
-             sel_initWithTitle_delegate_cancelButtonTitle_destructiveButtonTitle_otherButtonTitles,
-             title, static_cast<objc::id>(page), std::string(), std::string(),
-             std::vector<std::string>{action, "Cancel"});
-  objc::send(sheet, sel_setDestructiveButtonIndex, 1L);
-  objc::send(sheet, sel_setActionSheetStyle, UIActionSheetStyleBlackOpaque);
-  objc::send(sheet, sel_setTag, tag);
-  objc::send(sheet, sel_showInView, page->mainAppView.get());
-  return sheet;
-}
-
 void Page_applicationsAlert(objc::id self, objc::SEL, ns::Dictionary recordDict) {
   Page* page = asPage(self);
   const ns::Value record(std::move(recordDict));
@@ -296,17 +272,19 @@ void Page_applicationsAlert(objc::id self, objc::SEL, ns::Dictionary recordDict)
     return;
   }
   if (locked)
-    page->unlockSheet = showSheet(page, "Would you like to unlock " + page->appNameFinal + "?",
-                                  "Unlock", picker::kUnlockSheetTag);
+    page->unlockSheet = picker::showSheet(page, page->mainAppView,
+                                          "Would you like to unlock " + page->appNameFinal + "?",
+                                          "Unlock", picker::kUnlockSheetTag);
   else
-    page->lockSheet = showSheet(page, "Would you like to lock " + page->appNameFinal + "?", "Lock",
-                                picker::kLockSheetTag);
+    page->lockSheet = picker::showSheet(page, page->mainAppView,
+                                        "Would you like to lock " + page->appNameFinal + "?",
+                                        "Lock", picker::kLockSheetTag);
 }
 
 void Page_showError(objc::id self, objc::SEL, ns::Dictionary record) {
   Page* page = asPage(self);
   page->saveDict = std::move(record);
-  page->errorAlert = makeSystemAlert();
+  page->errorAlert = picker::makeSystemAlert();
   objc::send(page->errorAlert,
              sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
              std::string("Warning!"),
@@ -314,7 +292,7 @@ void Page_showError(objc::id self, objc::SEL, ns::Dictionary record) {
                          "serious consequences. If you wish to lock this application anyway, "
                          "please don't forget your password or you may not be able to access "
                          "that app without help."),
-             self, std::string(kDismiss), std::vector<std::string>{});
+             self, std::string("Dismiss"), std::vector<std::string>{});
   objc::send(page->errorAlert, sel_show);
 }
 
@@ -414,20 +392,12 @@ void Page_fastHit(objc::id self, objc::SEL) {
 
 void Page_killAlerts(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  objc::send(page->unlockSheet, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-  objc::send(page->lockSheet, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-  objc::send(page->errorAlert, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-}
-
-void Page_errorAlertWithTitle(objc::id, objc::SEL, std::string message, std::string title) {
-  auto alert = makeSystemAlert();
-  objc::send(alert, sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
-             std::move(title), std::move(message), nullptr, std::string(kDismiss),
-             std::vector<std::string>{});
-  objc::send(alert, sel_show);
+  objc::send(page->unlockSheet, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
+  objc::send(page->lockSheet, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
+  objc::send(page->errorAlert, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
 }
 
 void Page_viewDidDisappear(objc::id self, objc::SEL, bool) {
@@ -457,7 +427,7 @@ objc::Class* VellgardAllAppsController::cls() {
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Page_alertViewClicked);
         k->addMethod(sel_fastHit, &Page_fastHit);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &Page_errorAlertWithTitle);
+        k->addMethod(sel_errorAlert_withTitle, &picker::errorAlertWithTitle);
         k->addMethod(sel_viewDidDisappear, &Page_viewDidDisappear);
       });
   return c;
