@@ -1,0 +1,47 @@
+// What the three grid pages share (lock picker, hide picker, hidden-apps
+// launcher): the root view over the saved wallpaper with its scrolling grid,
+// the loading display and its stages, the items and their layout in four
+// columns, and the page's in-process observers.
+//
+//   page->mainAppView = picker::makeWallpaperPage(page->appScrollView);
+//   picker::showLoadingDisplay(page->mainAppView, page->waitHud, page->loadingLabel,
+//                              page->loadingView);
+//   picker::showLoadingStage(page->AppLoading++, page->loadingView, page->loadingLabel);
+//   page->appButtonsArray = picker::addGridItems(page->appScrollView, records, page);
+//   picker::layOutGrid(page->appScrollView, objc::send(page->mainAppView, sel_frame).size.width);
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "panel/pickers/AppsCustomView.h"
+#include "platform/uikit/ui_label.h"
+#include "platform/uikit/ui_progress_hud.h"
+#include "platform/uikit/ui_progress_view.h"
+#include "platform/uikit/ui_scroll_view.h"
+
+namespace picker {
+
+// The page's root view, the size of the screen: the saved wallpaper under a
+// clear scroll view (`scroll`, made here).
+objc::Ref<UIView> makeWallpaperPage(objc::Ref<UIScrollView>& scroll);
+
+// The progress panel with its stage label and progress bar, on `page`.
+void showLoadingDisplay(UIView* page, objc::Ref<UIProgressHUD>& panel, objc::Ref<UILabel>& label,
+                        objc::Ref<UIProgressView>& bar);
+// The stage for `stepsBefore` progress steps received; nothing past the last.
+void showLoadingStage(std::int32_t stepsBefore, UIProgressView* bar, UILabel* label);
+// Takes the loading display away; false when it had already gone.
+bool removeLoadingDisplay(objc::Ref<UIProgressHUD>& panel, objc::Ref<UILabel>& label,
+                          objc::Ref<UIProgressView>& bar);
+
+// One item per record, numbered from 1 in order (their tags), added to `scroll`.
+std::vector<objc::Ref<AppsCustomView>> addGridItems(UIScrollView* scroll, const ns::Array& records,
+                                                    objc::id page);
+// Four columns across `pageWidth`, rows down the scroll view's content.
+void layOutGrid(UIScrollView* scroll, double pageWidth);
+
+// `page` hears `name` (posted with any object) as `action`, while it lives.
+void observe(objc::Object* page, const char* name, objc::Selector<void()> action);
+
+}  // namespace picker
