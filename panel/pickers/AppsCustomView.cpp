@@ -243,11 +243,17 @@ void Item_appButtonPressed(objc::id self, objc::SEL, objc::id) {
                if (auto me = weak.lock()) objc::send(me, sel_setAlpha, former);
              }),
              UIAnimationCompletion{});
-  if (!item->IsAllAppsController) return;
-  if (item->IsWarning && !item->IsLocked)
-    objc::send(page, sel_showError, item->appDictionary);
-  else
-    objc::send(page, sel_applicationsAlert, item->appDictionary);
+  if (item->IsAllAppsController) {
+    if (item->IsWarning && !item->IsLocked)
+      objc::send(page, sel_showError, item->appDictionary);
+    else
+      objc::send(page, sel_applicationsAlert, item->appDictionary);
+  } else if (item->IsHideAppsController) {
+    objc::send(self, sel_checkIfAppIsHidden);
+    objc::send(page, sel_buttonWasHit_withHidden, item->appDictionary, item->IsHidden);
+  } else if (item->IsLaunchHiddenAppsController) {
+    objc::send(page, sel_buttonWasHit, item->appDictionary);
+  }
 }
 
 void Item_killMe(objc::id self, objc::SEL) {

@@ -20,6 +20,15 @@
 #include "platform/uikit/ui_progress_view.h"
 #include "platform/uikit/ui_scroll_view.h"
 
+// The messages every grid page answers.
+inline constexpr objc::Selector<void()> sel_startRunningTable{"startRunningTable"};
+inline constexpr objc::Selector<void()> sel_waitingToLoadApps{"waitingToLoadApps"};
+inline constexpr objc::Selector<void()> sel_updateAppLoading{"updateAppLoading"};
+inline constexpr objc::Selector<void()> sel_checkApps{"checkApps"};
+inline constexpr objc::Selector<void()> sel_doneLoadingApps{"doneLoadingApps"};
+inline constexpr objc::Selector<void()> sel_finishTableInit{"finishTableInit"};
+inline constexpr objc::Selector<void()> sel_showMiniAppsInScrollView{"showMiniAppsInScrollView"};
+
 namespace picker {
 
 // The page's root view, the size of the screen: the saved wallpaper under a

@@ -3,7 +3,8 @@ if(TARGET image_effects_test)
   target_link_libraries(image_effects_test PRIVATE panel_toolkit)
 endif()
 # The lock picker's tests link the pickers library.
-foreach(picker_test lock_picker_test apps_custom_view_test app_cell_test locked_list_test)
+foreach(picker_test lock_picker_test apps_custom_view_test app_cell_test locked_list_test
+    hide_picker_test launcher_page_test)
   if(TARGET ${picker_test})
     target_link_libraries(${picker_test} PRIVATE panel_pickers)
   endif()

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "panel/pickers/VellgardAllAppsController.h"
 #include "platform/device/device_identity.h"
@@ -65,8 +66,9 @@ inline ns::Value setting(const char* key) {
   return store::PanelSettingsFile::getObjectWithKey(key, false);
 }
 
-inline objc::Ref<VellgardAllAppsController> openPicker() {
-  auto page = objc::make<VellgardAllAppsController>();
+template <typename Page = VellgardAllAppsController>
+objc::Ref<Page> openPicker() {
+  auto page = objc::make<Page>();
   objc::send(page, sel_initForContentSize, CGSize{device::identity().screenWidth, 603});
   return page;
 }
@@ -76,15 +78,25 @@ inline void signalLoaded() {
   ns::NotificationCenter::defaultCenter().post("CheckOnApplicationsVGP");
 }
 
-inline objc::Ref<VellgardAllAppsController> openLoadedPicker() {
-  auto page = openPicker();
+template <typename Page = VellgardAllAppsController>
+objc::Ref<Page> openLoadedPicker() {
+  auto page = openPicker<Page>();
   signalLoaded();
   return page;
 }
 
-inline AppsCustomView* itemNamed(const VellgardAllAppsController* page, const std::string& name) {
-  for (const auto& item : page->appButtonsArray)
-    if (ns::Value(item->appDictionary)["AppName"].description() == name) return item.get();
+// The grid's items, in grid order, and one of them by name.
+template <typename Page>
+std::vector<AppsCustomView*> gridItems(const Page* page) {
+  std::vector<AppsCustomView*> items;
+  for (const auto& child : page->appScrollView->subviews)
+    if (auto* item = objc::cast<AppsCustomView>(child.get())) items.push_back(item);
+  return items;
+}
+template <typename Page>
+AppsCustomView* itemNamed(const Page* page, const std::string& name) {
+  for (AppsCustomView* item : gridItems(page))
+    if (ns::Value(item->appDictionary)["AppName"].description() == name) return item;
   return nullptr;
 }
 
