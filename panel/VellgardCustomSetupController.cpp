@@ -5,6 +5,7 @@
 #include "panel/bar_button.h"
 #include "panel/panel_constants.h"
 #include "panel/progress_panel.h"
+#include "panel/setup_container.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/ui_bar_button_item.h"
@@ -172,11 +173,6 @@ void Setup_killLoadHud(objc::id self, objc::SEL) {
   panel::removeProgressPanel(asSelf(self)->loadHud);
 }
 
-void Setup_doneWithPage(objc::id self, objc::SEL) {
-  objc::send(objc::send(self, sel_rootController), sel_dismissViewControllerAnimated_completion,
-             true, UICompletion{});
-}
-
 }  // namespace
 
 objc::Class* VellgardCustomSetupController::cls() {
@@ -192,7 +188,7 @@ objc::Class* VellgardCustomSetupController::cls() {
         k->addMethod(sel_grabStrings, &Setup_grabStrings);
         k->addMethod(sel_actuallySaveData, &Setup_actuallySaveData);
         k->addMethod(sel_killLoadHud, &Setup_killLoadHud);
-        k->addMethod(sel_doneWithPage, &Setup_doneWithPage);
+        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
         k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);
       });
   return c;

@@ -8,6 +8,7 @@
 #include "panel/panel_constants.h"
 #include "panel/pickers/inventory.h"
 #include "panel/progress_panel.h"
+#include "panel/setup_container.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
@@ -377,11 +378,6 @@ void Page_checkForBlanks(objc::id self, objc::SEL) {
   Settings::saveOrTellUser(self, {{key::kCustomPasswords, passwords}});
 }
 
-void Page_doneWithPage(objc::id self, objc::SEL) {
-  objc::send(objc::send(self, sel_rootController), sel_dismissViewControllerAnimated_completion,
-             true, UICompletion{});
-}
-
 void Page_killAlerts(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
   for (UIAlertView* alert : {page->a.get(), page->al.get(), page->enterPass.get()})
@@ -430,7 +426,7 @@ objc::Class* VellgardPasswordCustom::cls() {
         k->addMethod(sel_saveInformation, &Page_saveInformation);
         k->addMethod(sel_actuallySaveData, &Page_actuallySaveData);
         k->addMethod(sel_checkForBlanks, &Page_checkForBlanks);
-        k->addMethod(sel_doneWithPage, &Page_doneWithPage);
+        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
         k->addMethod(sel_killSaveHud, &Page_killSaveHud);
         k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);

@@ -7,6 +7,7 @@
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
 #include "panel/progress_panel.h"
+#include "panel/setup_container.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
@@ -252,11 +253,6 @@ void Page_alertViewClicked(objc::id self, objc::SEL, objc::id, long) {
   objc::send(self, sel_doneWithPage);
 }
 
-void Page_doneWithPage(objc::id self, objc::SEL) {
-  objc::send(objc::send(self, sel_rootController), sel_dismissViewControllerAnimated_completion,
-             true, UICompletion{});
-}
-
 void Page_killAlerts(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   objc::send(page->unlockAllSheet, sel_dismissWithClickedButtonIndex_animated,
@@ -291,7 +287,7 @@ objc::Class* VellgardCustomLockedSetupController::cls() {
         k->addMethod(sel_unlockAll, &Page_unlockAll);
         k->addMethod(sel_noLockedAppsAlert, &Page_noLockedAppsAlert);
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Page_alertViewClicked);
-        k->addMethod(sel_doneWithPage, &Page_doneWithPage);
+        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
       });
   return c;

@@ -58,30 +58,7 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   return self;
 }
 
-objc::Ref<objc::Object> Page_view(objc::id self, objc::SEL) { return asPage(self)->mainAppView; }
-
 std::string Page_navigationTitle(objc::id, objc::SEL) { return "Hide Apps"; }
-
-void Page_startRunningTable(objc::id self, objc::SEL) {
-  objc::send(self, sel_waitingToLoadApps);
-  // The panel's root page asks the inventory to refresh; it is reached by
-  // name, as the pickers do not link the panel itself.
-  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
-    objc::send(panel, sel_delayLoad);
-}
-
-void Page_waitingToLoadApps(objc::id self, objc::SEL) {
-  Page* page = asPage(self);
-  picker::showLoadingDisplay(page->mainAppView, page->waitHud, page->loadingLabel,
-                             page->loadingView);
-}
-
-void Page_updateAppLoading(objc::id self, objc::SEL) {
-  Page* page = asPage(self);
-  picker::showLoadingStage(page->AppLoading++, page->loadingView, page->loadingLabel);
-}
-
-void Page_checkApps(objc::id self, objc::SEL) { objc::send(self, sel_doneLoadingApps); }
 
 // Applications and the Newsstand folder, and every hidden entry even when the
 // inventory no longer lists it.
@@ -194,22 +171,20 @@ void Page_killAlerts(objc::id self, objc::SEL) {
                false);
 }
 
-void Page_viewDidDisappear(objc::id self, objc::SEL, bool) {
-  for (const auto& item : asPage(self)->appButtonsArray) objc::send(item, sel_killMe);
-}
-
 }  // namespace
 
 objc::Class* VellgardHideAppsController::cls() {
   static objc::Class* c = objc::defineClass<VellgardHideAppsController>(
       "VellgardHideAppsController", PSViewController::cls(), [](objc::Class* k) {
         k->addMethod(sel_initForContentSize, &Page_initForContentSize);
-        k->addMethod(sel_view, &Page_view);
+        k->addMethod(sel_view, &picker::Grid_view<VellgardHideAppsController>);
         k->addMethod(sel_navigationTitle, &Page_navigationTitle);
-        k->addMethod(sel_startRunningTable, &Page_startRunningTable);
-        k->addMethod(sel_waitingToLoadApps, &Page_waitingToLoadApps);
-        k->addMethod(sel_updateAppLoading, &Page_updateAppLoading);
-        k->addMethod(sel_checkApps, &Page_checkApps);
+        k->addMethod(sel_startRunningTable, &picker::Grid_startRunningTable);
+        k->addMethod(sel_waitingToLoadApps,
+                     &picker::Grid_waitingToLoadApps<VellgardHideAppsController>);
+        k->addMethod(sel_updateAppLoading,
+                     &picker::Grid_updateAppLoading<VellgardHideAppsController>);
+        k->addMethod(sel_checkApps, &picker::Grid_checkApps);
         k->addMethod(sel_doneLoadingApps, &Page_doneLoadingApps);
         k->addMethod(sel_finishTableInit, &Page_finishTableInit);
         k->addMethod(sel_showMiniAppsInScrollView, &Page_showMiniAppsInScrollView);
@@ -219,7 +194,8 @@ objc::Class* VellgardHideAppsController::cls() {
         k->addMethod(sel_actionSheet_clickedButtonAtIndex, &Page_actionSheetClicked);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
         k->addMethod(sel_errorAlert_withTitle, &picker::errorAlertWithTitle);
-        k->addMethod(sel_viewDidDisappear, &Page_viewDidDisappear);
+        k->addMethod(sel_viewDidDisappear,
+                     &picker::Grid_viewDidDisappear<VellgardHideAppsController>);
       });
   return c;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "panel/pickers/AppsCustomView.h"
+#include "panel/selectors.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_progress_hud.h"
 #include "platform/uikit/ui_progress_view.h"
@@ -52,5 +53,37 @@ void layOutGrid(UIScrollView* scroll, double pageWidth);
 
 // `page` hears `name` (posted with any object) as `action`, while it lives.
 void observe(objc::Object* page, const char* name, objc::Selector<void()> action);
+
+// Methods that the lock and hide pickers answer alike, through their fields
+// of the same names:
+//   k->addMethod(sel_waitingToLoadApps,
+//   &picker::Grid_waitingToLoadApps<VellgardHideAppsController>);
+template <typename Page>
+objc::Ref<objc::Object> Grid_view(objc::id self, objc::SEL) {
+  return static_cast<Page*>(self)->mainAppView;
+}
+// Shows the loading display, then asks the inventory to refresh through the
+// panel's root page, reached by name as the pickers do not link the panel.
+inline void Grid_startRunningTable(objc::id self, objc::SEL) {
+  objc::send(self, sel_waitingToLoadApps);
+  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
+    objc::send(panel, sel_delayLoad);
+}
+template <typename Page>
+void Grid_waitingToLoadApps(objc::id self, objc::SEL) {
+  auto* page = static_cast<Page*>(self);
+  showLoadingDisplay(page->mainAppView, page->waitHud, page->loadingLabel, page->loadingView);
+}
+template <typename Page>
+void Grid_updateAppLoading(objc::id self, objc::SEL) {
+  auto* page = static_cast<Page*>(self);
+  showLoadingStage(page->AppLoading++, page->loadingView, page->loadingLabel);
+}
+inline void Grid_checkApps(objc::id self, objc::SEL) { objc::send(self, sel_doneLoadingApps); }
+// The items let go of the page when it leaves the screen.
+template <typename Page>
+void Grid_viewDidDisappear(objc::id self, objc::SEL, bool) {
+  for (const auto& item : static_cast<Page*>(self)->appButtonsArray) objc::send(item, sel_killMe);
+}
 
 }  // namespace picker
