@@ -124,7 +124,7 @@ TEST_F(CustomPasswordsTest, OneSectionPerPasswordNewestFirstWithItsApplicationsB
   open(kTwoPasswords);
   enter("1234");
   advance(0.1);
-  auto* hud = objc::cast<UIProgressHUD>(table->subviews.back().get());
+  objc::Ref<UIProgressHUD> hud(objc::cast<UIProgressHUD>(table->subviews.back().get()));
   ASSERT_NE(hud, nullptr);
   EXPECT_EQ(hud->text, "Loading Locked Applications...");
   EXPECT_EQ(hud->frame.size, (CGSize{240, 160}));

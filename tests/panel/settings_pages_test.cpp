@@ -214,6 +214,7 @@ TEST_F(SettingsPagesTest, AFifteenCharacterSafetyWordIsSavedAtOnce) {
 TEST_F(SettingsPagesTest, TwoReturnPressesSaveOnceAndLeaveOnce) {
   open();
   openSecretPage("Change Password");
+  objc::Ref<objc::Object> keep(page);  // used once popped
   const std::vector<UIViewController*> before = stack();
   typeAndReturn("4321");
   objc::send(page, sel__returnKeyPressed, nullptr);  // a second press within the delay
