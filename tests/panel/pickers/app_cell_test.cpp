@@ -124,7 +124,7 @@ TEST_F(AppCellTest, ALongNameIsCutAtItsTailWithinTheNameWidth) {
 
 TEST_F(AppCellTest, TheDrawingViewIsOnePointShorterAndRedrawsOnEveryChange) {
   EXPECT_EQ(cell->contentView->frame, (CGRect{0, 0, kWidth, kHeight - 1}));
-  EXPECT_EQ(cell->subviews.front().get(), cell->contentView.get());
+  EXPECT_EQ(cell->contentView->superview.get(), cell.get());
   ui::displayPendingViews();
   EXPECT_FALSE(ui::needsDisplay(cell->contentView.get()));
   objc::send(cell, sel_setIsCustom, true);
