@@ -14,10 +14,12 @@ void Helpers_reloadIsActive(objc::id self, objc::SEL) {
       VellgardProAppDelegate6::isVellgardProEnabled();
 }
 
-// Place of the one-time lock-button notice; it arrives with the Activator listeners.
+// The one-time lock-button notice: shows nothing yet (the module answers the
+// message so that its callers run).
 void Helpers_loadQuickAlert(objc::id, objc::SEL) {}
 
-// Place of the hidden-application launch; it arrives with the Activator listeners.
+// The launch of a hidden application: launches nothing yet (the module
+// answers the message so that its callers run).
 void Helpers_loadLaunchThenDelete(objc::id, objc::SEL) {}
 
 }  // namespace

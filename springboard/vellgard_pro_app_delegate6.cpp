@@ -88,9 +88,7 @@ void VellgardProAppDelegate6::setupInitial() {
   s.iconButtons = ns::Array{};
   auto listener = objc::make<VellgardHelpers>();
   objc::send(listener, sel_init);
-  s.listener = listener;
-  // Registration of the listener with Activator belongs here; it arrives with
-  // the Activator listeners.
+  s.listener = listener;  // kept for the lock-button notice; not registered with Activator
   s.showPasswordWhenEdit = false;
   setDontShowPass(false);  // a grace left over from before a restart ends
   updateAllSettings();

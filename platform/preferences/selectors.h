@@ -2,9 +2,9 @@
 // containers and the Settings application), with their signatures.
 // Conventions as in platform/uikit/selectors.h.
 //
-//   auto specs = objc::send(page, sel_loadSpecifiersFromPlistName_target,
+//   auto specifiers = objc::send(page, sel_loadSpecifiersFromPlistName_target,
 //                           std::string("LPHomeView"), page);
-//   objc::send(page, sel_setSpecifiers, specs);
+//   objc::send(page, sel_setSpecifiers, specifiers);
 //   objc::send(page, sel_removeSpecifierID, std::string("PhoneCall"));
 //   auto cell = objc::send(page, sel_cachedCellForSpecifierID, std::string("LockAppsID"));
 //

@@ -1,5 +1,7 @@
 #include "platform/springboard/sb_icon_controller.h"
 
+#include "platform/springboard/home_screen_view.h"
+
 namespace {
 
 SBIconController* asController(objc::id self) { return static_cast<SBIconController*>(self); }
@@ -17,10 +19,10 @@ void Icons_iconTapped(objc::id, objc::SEL, objc::id iconView) {
 }
 
 void Icons_openFolder_animated(objc::id self, objc::SEL, objc::id folder, bool) {
-  asController(self)->openFolder = objc::cast<SBFolder>(folder);
+  asController(self)->setOpenFolder(objc::cast<SBFolder>(folder));
 }
 void Icons_closeFolderAnimated(objc::id self, objc::SEL, bool) {
-  asController(self)->openFolder = nullptr;
+  asController(self)->setOpenFolder(nullptr);
 }
 objc::Ref<objc::Object> Icons_openFolder(objc::id self, objc::SEL) {
   return asController(self)->openFolder;
@@ -28,7 +30,10 @@ objc::Ref<objc::Object> Icons_openFolder(objc::id self, objc::SEL) {
 bool Icons_hasOpenFolder(objc::id self, objc::SEL) {
   return asController(self)->openFolder != nullptr;
 }
-void Icons_relayout(objc::id self, objc::SEL) { ++asController(self)->relayouts; }
+void Icons_relayout(objc::id self, objc::SEL) {
+  ++asController(self)->relayouts;
+  sb::layOutHomeScreen();
+}
 
 }  // namespace
 
@@ -39,8 +44,16 @@ SBIconController* SBIconController::shared() {
 
 SBIconView* SBIconController::iconViewFor(SBIcon* icon, int location) {
   auto& view = iconViews_[{icon, location}];
-  if (!view) view = SBIconView::create(icon, location);
+  if (!view) {
+    view = SBIconView::create(icon, location);
+    view->delegate = this;
+  }
   return view.get();
+}
+
+void SBIconController::setOpenFolder(SBFolder* folder) {
+  openFolder = folder;
+  sb::layOutHomeScreen();
 }
 
 objc::Class* SBIconController::cls() {

@@ -20,8 +20,11 @@ class SBIconController : public NSObject {
   objc::Ref<SBFolder> openFolder;
   int relayouts = 0;  // how often the home screen was laid out again
 
-  // The view that shows `icon` at `location`, made on first use.
+  // The view that shows `icon` at `location`, made on first use; its taps
+  // come here.
   SBIconView* iconViewFor(SBIcon* icon, int location = kSBIconLocationHomeScreen);
+  // Opens a folder (null: closes the open one) and lays the home screen out.
+  void setOpenFolder(SBFolder* folder);
 
  private:
   std::map<std::pair<const SBIcon*, int>, objc::Ref<SBIconView>> iconViews_;

@@ -20,6 +20,7 @@
 #include "platform/objc/runtime.h"
 #include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/index_path.h"
+#include "platform/uikit/touch_selectors.h"
 
 // UITableView (delegate: sel_delegate / sel_setDelegate)
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_dataSource{"dataSource"};
@@ -59,7 +60,7 @@ inline constexpr objc::Selector<void(objc::id, long, NSIndexPath)>
 inline constexpr objc::Selector<void(objc::id, NSIndexPath, NSIndexPath)>
     sel_tableView_moveRowAtIndexPath_toIndexPath{"tableView:moveRowAtIndexPath:toIndexPath:"};
 
-// UITableViewDelegate
+// UITableViewDelegate (tableView:didSelectRowAtIndexPath:: controller_selectors.h)
 inline constexpr objc::Selector<objc::Ref<objc::Object>(objc::id, long)>
     sel_tableView_viewForFooterInSection{"tableView:viewForFooterInSection:"};
 inline constexpr objc::Selector<double(objc::id, long)> sel_tableView_heightForFooterInSection{
@@ -72,10 +73,8 @@ inline constexpr objc::Selector<std::string(objc::id, NSIndexPath)>
 inline constexpr objc::Selector<NSIndexPath(objc::id, NSIndexPath, NSIndexPath)>
     sel_tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath{
         "tableView:targetIndexPathForMoveFromRowAtIndexPath:toProposedIndexPath:"};
-inline constexpr objc::Selector<void(objc::id, NSIndexPath)> sel_tableView_didSelectRowAtIndexPath{
-    "tableView:didSelectRowAtIndexPath:"};
 
-// UITableViewCell (isHighlighted: toolkit_selectors.h)
+// UITableViewCell (isHighlighted: toolkit_selectors.h; isSelected: touch_selectors.h)
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_textLabel{"textLabel"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_imageView{"imageView"};
 inline constexpr objc::Selector<long()> sel_accessoryType{"accessoryType"};
@@ -84,7 +83,6 @@ inline constexpr objc::Selector<long()> sel_selectionStyle{"selectionStyle"};
 inline constexpr objc::Selector<void(long)> sel_setSelectionStyle{"setSelectionStyle:"};
 inline constexpr objc::Selector<void(bool, bool)> sel_setHighlighted_animated{
     "setHighlighted:animated:"};
-inline constexpr objc::Selector<bool()> sel_isSelected{"isSelected"};
 inline constexpr objc::Selector<void(bool, bool)> sel_setSelected_animated{"setSelected:animated:"};
 inline constexpr objc::Selector<void(bool, bool)> sel_setEditing_animated{"setEditing:animated:"};
 // Sent before the cell's editing controls change, with the state it goes to.

@@ -13,10 +13,14 @@
 //
 // Layout (points): each section starts 35 below the previous one's end and
 // ends 10 below its last row (30 when it has a footer, or the footer height
-// its delegate gives); rows are as high as their cells.
+// its delegate gives); rows are as high as their cells. A table is a scroll
+// view (ui_scroll_view.h) as tall as its rows.
 //
-// What a person does with a data-source table: tap a row, tap a row's delete
-// control and then its confirmation button, drag a row by its reorder control.
+// A person's tap on a row tells the (weak) delegate
+// tableView:didSelectRowAtIndexPath: (while editing, only when the table
+// allows selection during editing). In a data-source table a person also
+// taps a row's delete control and then its confirmation button, and drags a
+// row by its reorder control:
 //
 //   table->selectRow(NSIndexPath{0, 0});           // tableView:didSelectRowAtIndexPath:
 //   table->tapDeleteControl(NSIndexPath{0, 2});     // shows "Delete" (or the delegate's title)
@@ -29,9 +33,10 @@
 #include <vector>
 
 #include "platform/uikit/index_path.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_table_view_cell.h"
 
-class UITableView : public UIView {
+class UITableView : public UIScrollView {
  public:
   static objc::Class* cls();
 
@@ -44,12 +49,10 @@ class UITableView : public UIView {
   };
 
   long style = 0;
-  CGPoint contentOffset;
   objc::WeakPtr<objc::Object> dataSource;
   objc::WeakPtr<objc::Object> delegate;
   bool editing = false;
   bool allowsSelectionDuringEditing = false;
-  bool userInteractionEnabled = true;
 
   // Replaces every row; the cells become the table's subviews, as wide as it.
   void setSections(std::vector<Section> sections);
@@ -57,8 +60,8 @@ class UITableView : public UIView {
   // The cell's frame in the table's content; false when there is no such row.
   bool rowFrame(NSIndexPath path, CGRect& frame) const;
   bool isRowVisible(NSIndexPath path) const;
-  // The row of a cell of this table; false for a stranger.
-  bool indexPathForCell(const UITableViewCell* cell, NSIndexPath& path) const;
+  // The row a cell shows; false for a cell that is not one of the table's.
+  bool indexPathOf(const UITableViewCell* cell, NSIndexPath& path) const;
 
   // A person's touches; each returns whether it reached the table.
   bool selectRow(NSIndexPath path);

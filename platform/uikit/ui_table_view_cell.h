@@ -1,6 +1,8 @@
-// UITableViewCell: one row of a table, a view that carries its own subviews
-// (labels, switches, badges). The stand-in keeps a list page's texts as
-// fields; other cells show a text label and an image view, made on first use.
+// UITableViewCell: one row of a table, a view that carries its own subviews:
+// its text label at the left, its detail label (a value) at the right, an
+// image view before the text once asked for, and whatever else its owner
+// adds (switches, badges). A touch that lifts inside the cell selects its
+// row: the table tells its delegate.
 //
 //   auto cell = objc::make<UITableViewCell>();
 //   objc::send(cell, sel_initWithStyle_reuseIdentifier, UITableViewCellStyleDefault,
@@ -18,6 +20,7 @@
 
 #include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/table_selectors.h"
+#include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_view.h"
 
 class UITableViewCell : public UIView {
@@ -29,18 +32,17 @@ class UITableViewCell : public UIView {
 
   long style = 0;
   std::string reuseIdentifier;
-  std::string text;        // the main label
-  std::string detailText;  // the value at the right, if any
-
-  objc::Ref<UIView> textLabel;  // a UILabel, null until asked for
-  objc::Ref<UIView> imageView;  // a UIImageView, null until asked for
+  objc::Ref<UILabel> textLabel;        // made with the cell
+  objc::Ref<UILabel> detailTextLabel;  // empty unless the row shows a value
+  objc::Ref<UIView> imageView;         // a UIImageView, null until asked for
   long accessoryType = UITableViewCellAccessoryNone;
   long selectionStyle = UITableViewCellSelectionStyleBlue;
   bool highlighted = false;
-  bool selected = false;
+  bool selected = false;  // shown highlighted
   bool editing = false;
   unsigned long editingState = UITableViewCellStateDefaultMask;  // the controls shown
 
-  // Places the text label and image view within the cell's current frame.
+  // Places the text label after the image view, within the cell's frame.
   void layOutContent();
+  void describe(ui::ViewNode& node) const override;
 };

@@ -1,6 +1,6 @@
-// The content and states of a table cell beyond a list page's texts: the
-// text label and image view, the accessory and selection style, and the
-// highlighted, selected and editing states.
+// The content and states of a table cell beyond its labels: the image view,
+// the accessory and selection style, and the highlighted, selected and
+// editing states.
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
@@ -14,16 +14,7 @@ constexpr double kAccessoryWidth = 33;
 
 UITableViewCell* asCell(objc::id self) { return static_cast<UITableViewCell*>(self); }
 
-objc::Ref<objc::Object> Cell_textLabel(objc::id self, objc::SEL) {
-  UITableViewCell* cell = asCell(self);
-  if (!cell->textLabel) {
-    cell->textLabel = objc::make<UILabel>();
-    objc::send(cell->textLabel, sel_initWithFrame, CGRect{});
-    objc::send(cell, sel_addSubview, static_cast<objc::id>(cell->textLabel.get()));
-    cell->layOutContent();
-  }
-  return cell->textLabel;
-}
+objc::Ref<objc::Object> Cell_textLabel(objc::id self, objc::SEL) { return asCell(self)->textLabel; }
 
 objc::Ref<objc::Object> Cell_imageView(objc::id self, objc::SEL) {
   UITableViewCell* cell = asCell(self);

@@ -61,12 +61,6 @@ objc::Ref<objc::Object> Table_dataSource(objc::id self, objc::SEL) {
 void Table_setDataSource(objc::id self, objc::SEL, objc::id source) {
   asTable(self)->dataSource = source;
 }
-objc::Ref<objc::Object> Table_delegate(objc::id self, objc::SEL) {
-  return asTable(self)->delegate.lock();
-}
-void Table_setDelegate(objc::id self, objc::SEL, objc::id delegate) {
-  asTable(self)->delegate = delegate;
-}
 void Table_reloadData(objc::id self, objc::SEL) { asTable(self)->reloadFromDataSource(); }
 
 bool Table_isEditing(objc::id self, objc::SEL) { return asTable(self)->editing; }
@@ -78,12 +72,6 @@ bool Table_allowsSelectionDuringEditing(objc::id self, objc::SEL) {
 }
 void Table_setAllowsSelectionDuringEditing(objc::id self, objc::SEL, bool allows) {
   asTable(self)->allowsSelectionDuringEditing = allows;
-}
-bool Table_isUserInteractionEnabled(objc::id self, objc::SEL) {
-  return asTable(self)->userInteractionEnabled;
-}
-void Table_setUserInteractionEnabled(objc::id self, objc::SEL, bool enabled) {
-  asTable(self)->userInteractionEnabled = enabled;
 }
 
 objc::Ref<objc::Object> Table_dequeue(objc::id self, objc::SEL, std::string identifier) {
@@ -102,12 +90,12 @@ void Table_deselectRow(objc::id self, objc::SEL, NSIndexPath path, bool animated
 
 void Table_deleteControlTapped(objc::id self, objc::SEL, objc::id control) {
   NSIndexPath path;
-  if (asTable(self)->indexPathForCell(cellOfControl(control), path))
+  if (asTable(self)->indexPathOf(cellOfControl(control), path))
     asTable(self)->tapDeleteControl(path);
 }
 void Table_deleteConfirmationTapped(objc::id self, objc::SEL, objc::id control) {
   NSIndexPath path;
-  if (asTable(self)->indexPathForCell(cellOfControl(control), path))
+  if (asTable(self)->indexPathOf(cellOfControl(control), path))
     asTable(self)->tapDeleteConfirmation(path);
 }
 
@@ -115,15 +103,11 @@ void Table_deleteConfirmationTapped(objc::id self, objc::SEL, objc::id control) 
   objc::Class* table = UITableView::cls();
   table->addMethod(sel_dataSource, &Table_dataSource);
   table->addMethod(sel_setDataSource, &Table_setDataSource);
-  table->addMethod(sel_delegate, &Table_delegate);
-  table->addMethod(sel_setDelegate, &Table_setDelegate);
   table->addMethod(sel_reloadData, &Table_reloadData);
   table->addMethod(sel_isEditing, &Table_isEditing);
   table->addMethod(sel_setEditing, &Table_setEditing);
   table->addMethod(sel_allowsSelectionDuringEditing, &Table_allowsSelectionDuringEditing);
   table->addMethod(sel_setAllowsSelectionDuringEditing, &Table_setAllowsSelectionDuringEditing);
-  table->addMethod(sel_isUserInteractionEnabled, &Table_isUserInteractionEnabled);
-  table->addMethod(sel_setUserInteractionEnabled, &Table_setUserInteractionEnabled);
   table->addMethod(sel_dequeueReusableCellWithIdentifier, &Table_dequeue);
   table->addMethod(sel_deleteRowsAtIndexPaths_withRowAnimation, &Table_deleteRows);
   table->addMethod(sel_deselectRowAtIndexPath_animated, &Table_deselectRow);
@@ -225,16 +209,6 @@ void UITableView::showEditingControls(NSIndexPath path) {
                CGRect{cell->frame.size.width - kReorderWidth, 0, kReorderWidth, height}, {nullptr});
   else
     removeControl(cell, kReorderControlTag);
-}
-
-bool UITableView::indexPathForCell(const UITableViewCell* cell, NSIndexPath& path) const {
-  for (long s = 0; s < static_cast<long>(sections_.size()); ++s)
-    for (long r = 0; r < static_cast<long>(sections_[s].rows.size()); ++r)
-      if (sections_[s].rows[r].get() == cell) {
-        path = {s, r};
-        return true;
-      }
-  return false;
 }
 
 bool UITableView::selectRow(NSIndexPath path) {
