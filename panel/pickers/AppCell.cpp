@@ -5,6 +5,7 @@
 
 #include "panel/pickers/AppsCustomView.h"
 #include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_graphics_context.h"
 #include "platform/uikit/ui_image.h"
@@ -76,9 +77,20 @@ void Cell_drawContentView(objc::id self, objc::SEL, CGRect rect) {
     objc::send(markImage(picker::kWarningMarkImage), sel_drawAtPoint, kWarningMarkOrigin);
 }
 
+// The marks are drawn, not views: a person who cannot see them hears them in
+// the row's name ("Maps, Locked, Custom Password").
+void nameForAccessibility(AppCell* cell) {
+  std::string label = cell->appName;
+  if (cell->IsLocked) label += ", Locked";
+  if (cell->IsCustom) label += ", Custom Password";
+  if (cell->IsWarning) label += ", Warning";
+  objc::send(cell, sel_setAccessibilityLabel, label);
+}
+
 std::string Cell_appName(objc::id self, objc::SEL) { return asCell(self)->appName; }
 void Cell_setAppName(objc::id self, objc::SEL, std::string name) {
   asCell(self)->appName = std::move(name);
+  nameForAccessibility(asCell(self));
   objc::send(self, sel_setNeedsDisplay);
 }
 std::string Cell_appID(objc::id self, objc::SEL) { return asCell(self)->appID; }
@@ -95,6 +107,7 @@ void Cell_setAppIcon(objc::id self, objc::SEL, objc::id icon) {
 template <bool AppCell::*Flag>
 void Cell_setFlag(objc::id self, objc::SEL, bool on) {
   asCell(self)->*Flag = on;
+  nameForAccessibility(asCell(self));
   objc::send(self, sel_setNeedsDisplay);
 }
 

@@ -9,7 +9,8 @@
 //   objc::send(cell, sel_setIsLocked, true);   // each setter marks the row for redrawing
 //
 // Layout: the icon and name move right while the cell is editing, or, outside
-// editing, when the warning mark takes the left edge.
+// editing, when the warning mark takes the left edge. The row's accessibility
+// label is its name and marks: "Mail, Locked", "Maps, Locked, Custom Password".
 #pragma once
 
 #include <string>

@@ -20,7 +20,9 @@
 // tableView:didSelectRowAtIndexPath: (while editing, only when the table
 // allows selection during editing). In a data-source table a person also
 // taps a row's delete control and then its confirmation button, and drags a
-// row by its reorder control:
+// row by its reorder control. The controls are named after the row (its
+// cell's accessibility label, else its text): "Delete Mail", the confirmation
+// "Delete Mail" (or the delegate's title and the name), "Reorder Mail".
 //
 //   table->selectRow(NSIndexPath{0, 0});           // tableView:didSelectRowAtIndexPath:
 //   table->tapDeleteControl(NSIndexPath{0, 2});     // shows "Delete" (or the delegate's title)

@@ -9,6 +9,7 @@
 
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_table_view.h"
@@ -37,22 +38,67 @@ void removeControl(UIView* cell, long tag) {
   objc::send(objc::send(cell, sel_viewWithTag, tag), sel_removeFromSuperview);
 }
 
-objc::Ref<UIButton> addControl(UITableView* table, UIView* cell, long tag, CGRect frame,
-                               const objc::Selector<void(objc::id)>& action) {
+// What a person calls the row: the cell's accessibility label, else its text.
+std::string rowName(UITableViewCell* cell) {
+  std::string name = objc::send(cell, sel_accessibilityLabel);
+  if (name.empty()) name = objc::send(objc::send(cell, sel_textLabel), sel_text);
+  return name;
+}
+
+// Puts an editing control into the cell, named after what it does to the row.
+void addControl(UIView* cell, const objc::Ref<objc::Object>& control, long tag, CGRect frame,
+                const std::string& label) {
   removeControl(cell, tag);
+  objc::send(control, sel_setFrame, frame);
+  objc::send(control, sel_setTag, tag);
+  objc::send(control, sel_setAccessibilityLabel, label);
+  objc::send(cell, sel_addSubview, control.get());
+}
+
+objc::Ref<UIButton> makeButton(UITableView* table, const objc::Selector<void(objc::id)>& action) {
   auto button = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeCustom);
-  objc::send(button, sel_setFrame, frame);
-  objc::send(button, sel_setTag, tag);
-  if (action.name)
-    objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(table),
-               std::string(action.name), UIControlEventTouchUpInside);
-  objc::send(cell, sel_addSubview, button.get());
+  objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(table),
+             std::string(action.name), UIControlEventTouchUpInside);
   return objc::Ref<UIButton>(objc::cast<UIButton>(button.get()));
 }
 
 UITableViewCell* cellOfControl(objc::id control) {
   auto cell = objc::send(control, sel_superview);
   return objc::cast<UITableViewCell>(cell.get());
+}
+
+// The handle a person drags a movable row by. It keeps the finger from
+// scrolling the table (Table_touchesShouldCancel), and the row goes where the
+// finger lifts.
+class UITableViewCellReorderControl : public UIView {
+ public:
+  static objc::Class* cls();
+};
+
+void Reorder_ignoreTouch(objc::id, objc::SEL, objc::id, objc::id) {}
+
+void Reorder_touchesEnded(objc::id self, objc::SEL, objc::id touch, objc::id) {
+  UITableViewCell* cell = cellOfControl(self);
+  auto* table = cell ? objc::cast<UITableView>(cell->superview.get()) : nullptr;
+  NSIndexPath path;
+  if (!table || !table->indexPathOf(cell, path)) return;
+  objc::Ref<objc::Object> keep(table);  // the data source may let go of the table
+  table->dragRow(path, objc::send(touch, sel_locationInView, static_cast<objc::id>(table)));
+}
+
+objc::Class* UITableViewCellReorderControl::cls() {
+  static objc::Class* c = objc::defineClass<UITableViewCellReorderControl>(
+      "UITableViewCellReorderControl", UIView::cls(), [](objc::Class* k) {
+        k->addMethod(sel_touchesBegan_withEvent, &Reorder_ignoreTouch);
+        k->addMethod(sel_touchesMoved_withEvent, &Reorder_ignoreTouch);
+        k->addMethod(sel_touchesCancelled_withEvent, &Reorder_ignoreTouch);
+        k->addMethod(sel_touchesEnded_withEvent, &Reorder_touchesEnded);
+      });
+  return c;
+}
+
+bool Table_touchesShouldCancel(objc::id, objc::SEL, objc::id view) {
+  return !objc::cast<UITableViewCellReorderControl>(view);
 }
 
 objc::Ref<objc::Object> Table_dataSource(objc::id self, objc::SEL) {
@@ -113,6 +159,7 @@ void Table_deleteConfirmationTapped(objc::id self, objc::SEL, objc::id control) 
   table->addMethod(sel_deselectRowAtIndexPath_animated, &Table_deselectRow);
   table->addMethod(sel_deleteControlTapped, &Table_deleteControlTapped);
   table->addMethod(sel_deleteConfirmationTapped, &Table_deleteConfirmationTapped);
+  table->addMethod(sel_touchesShouldCancelInContentView, &Table_touchesShouldCancel);
   return true;
 }();
 
@@ -198,15 +245,16 @@ void UITableView::showEditingControls(NSIndexPath path) {
   removeControl(cell, kDeleteConfirmationTag);
   const double height = cell->frame.size.height;
   if (style == UITableViewCellEditingStyleDelete)
-    addControl(this, cell, kDeleteControlTag,
+    addControl(cell, makeButton(this, sel_deleteControlTapped), kDeleteControlTag,
                CGRect{kDeleteControlInset, (height - kDeleteControlSide) / 2, kDeleteControlSide,
                       kDeleteControlSide},
-               sel_deleteControlTapped);
+               "Delete " + rowName(cell));
   else
     removeControl(cell, kDeleteControlTag);
   if (canMove)
-    addControl(this, cell, kReorderControlTag,
-               CGRect{cell->frame.size.width - kReorderWidth, 0, kReorderWidth, height}, {nullptr});
+    addControl(cell, objc::make<UITableViewCellReorderControl>(), kReorderControlTag,
+               CGRect{cell->frame.size.width - kReorderWidth, 0, kReorderWidth, height},
+               "Reorder " + rowName(cell));
   else
     removeControl(cell, kReorderControlTag);
 }
@@ -250,10 +298,11 @@ bool UITableView::tapDeleteControl(NSIndexPath path) {
                               UITableViewCellStateShowingDeleteConfirmationMask;
   objc::send(cell, sel_willTransitionToState, state);
   cell->editingState = state;
-  auto confirmation = addControl(this, cell, kDeleteConfirmationTag,
-                                 CGRect{cell->frame.size.width - kConfirmationWidth, 0,
-                                        kConfirmationWidth, cell->frame.size.height},
-                                 sel_deleteConfirmationTapped);
+  objc::Ref<UIButton> confirmation = makeButton(this, sel_deleteConfirmationTapped);
+  addControl(cell, confirmation, kDeleteConfirmationTag,
+             CGRect{cell->frame.size.width - kConfirmationWidth, 0, kConfirmationWidth,
+                    cell->frame.size.height},
+             title + " " + rowName(cell));
   objc::send(confirmation, sel_setTitle_forState, title, UIControlStateNormal);
   objc::send(
       confirmation, sel_setBackgroundColor,

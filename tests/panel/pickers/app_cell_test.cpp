@@ -143,4 +143,23 @@ TEST(ABTableViewCellView, DrawsNothingOutsideACell) {
               }).empty());
 }
 
+// The drawn marks are told in the row's accessibility label.
+TEST_F(AppCellTest, TheRowIsNamedWithItsMarks) {
+  struct Case {
+    bool locked, custom, warning;
+    const char* label;
+  } cases[] = {{false, false, false, "Mail"},
+               {true, false, false, "Mail, Locked"},
+               {true, true, false, "Mail, Locked, Custom Password"},
+               {true, false, true, "Mail, Locked, Warning"}};
+  for (const Case& c : cases) {
+    objc::send(cell, sel_setIsLocked, c.locked);
+    objc::send(cell, sel_setIsCustom, c.custom);
+    objc::send(cell, sel_setIsWarning, c.warning);
+    EXPECT_EQ(cell->accessibilityLabel, c.label);
+  }
+  objc::send(cell, sel_setAppName, std::string("Maps"));
+  EXPECT_EQ(cell->accessibilityLabel, "Maps, Locked, Warning");
+}
+
 }  // namespace

@@ -9,9 +9,12 @@
 
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_table_view.h"
+#include "platform/uikit/ui_touch.h"
+#include "platform/uikit/ui_window.h"
 
 namespace {
 
@@ -209,6 +212,42 @@ TEST_F(DataSourceTable, ADraggedRowGoesWhereItIsDroppedUnlessTheDelegateSaysOthe
   EXPECT_TRUE(rows->calls.empty());
   EXPECT_EQ(shown(), rows->sections);
   EXPECT_FALSE(table->dragRow({0, 0}, CGPoint{10, 300}));  // no reorder control
+}
+
+// A finger on the reorder control drags the row instead of scrolling the
+// table, and drops it where it lifts (the table scrolled 20 points down).
+TEST_F(DataSourceTable, AFingerOnTheReorderControlDragsTheRow) {
+  auto window = objc::make<UIWindow>();
+  objc::send(window, sel_initWithFrame, CGRect{0, 0, 320, 600});
+  objc::send(window, sel_addSubview, static_cast<objc::id>(table.get()));
+  objc::send(table, sel_setContentSize, CGSize{320, 1000});
+  objc::send(table, sel_setContentOffset, CGPoint{0, 20});
+  UIView* handle = objc::cast<UIView>(objc::send(row(1, 0), sel_viewWithTag, kReorder).get());
+  const CGRect at = handle->screenFrame();
+  const CGPoint start{at.origin.x + 10, at.origin.y + 10};
+  const double belowMaps = row(2, 0)->frame.origin.y + 40 - 20;
+
+  ASSERT_EQ(ui::touch::down(window.get(), start), handle);
+  ui::touch::move(CGPoint{start.x, belowMaps / 2});
+  ui::touch::move(CGPoint{start.x, belowMaps});
+  ui::touch::up(CGPoint{start.x, belowMaps});
+  EXPECT_EQ(table->contentOffset, (CGPoint{0, 20}));
+  EXPECT_EQ(rows->calls, (std::vector<std::string>{"move 1,0 to 2,1"}));
+  EXPECT_EQ(shown(), (std::vector<std::vector<std::string>>{{"Add"}, {"Notes"}, {"Maps", "Mail"}}));
+}
+
+// Each editing control is named after the row it acts on.
+TEST_F(DataSourceTable, TheEditingControlsAreNamedAfterTheirRow) {
+  objc::send(row(1, 1), sel_setAccessibilityLabel, std::string("Notes, Locked"));
+  objc::send(table, sel_setEditing, true);
+  ASSERT_TRUE(table->tapDeleteControl({1, 0}));
+  auto label = [&](long section, long r, long tag) -> std::string {
+    return objc::send(objc::send(row(section, r), sel_viewWithTag, tag), sel_accessibilityLabel);
+  };
+  EXPECT_EQ(label(1, 0, kDeleteControl), "Delete Mail");
+  EXPECT_EQ(label(1, 0, kConfirmation), "Unlock Mail");
+  EXPECT_EQ(label(1, 0, kReorder), "Reorder Mail");
+  EXPECT_EQ(label(1, 1, kDeleteControl), "Delete Notes, Locked");
 }
 
 TEST_F(DataSourceTable, SelectionWhileEditingFollowsTheTableAndTheCellsStyle) {
