@@ -30,7 +30,7 @@ const ns::Array kInventory = {
 class LockedListTest : public testing::Test {
  protected:
   void open(const ns::Array& locks, ns::Dictionary extra = {}) {
-    extra[key::kUniversalPassword] = "1234";
+    if (withMainPassword) extra[key::kUniversalPassword] = "1234";
     extra[key::kIdentifiers] = locks;
     writeSettings(extra);
     objc::send(presenter, sel_init);
@@ -64,6 +64,7 @@ class LockedListTest : public testing::Test {
     ASSERT_TRUE(confirm->tap());
   }
 
+  bool withMainPassword = true;
   Device device;
   objc::Ref<UIViewController> presenter = objc::make<UIViewController>();
   objc::Ref<UINavigationController> container = objc::make<UINavigationController>();
@@ -186,6 +187,20 @@ TEST_F(LockedListTest, UnlockAllRunsOnceAfterItsPanelAndResetsTheCustomPasswords
             (ns::Value(ns::Array{"com.apple.mobilemail", "com.apple.mobilenotes",
                                  "com.apple.Preferences", "com.apple.Maps", "Work"})));
   EXPECT_EQ(page->unlockHud, nullptr);
+  EXPECT_TRUE(closed());
+}
+
+TEST_F(LockedListTest, UnlockAllWithoutAMainPasswordLeavesThePasswordListAsItIs) {
+  writeInventory(kInventory);
+  withMainPassword = false;
+  open({entry("com.apple.mobilemail", "77")}, {{key::kCustomPasswords, ns::Array{"77"}}});
+  objc::send(page, sel_initUnlockAll);
+  ns::RunLoop::main().advance(0.5);
+  EXPECT_EQ(setting(key::kIdentifiers), ns::Value(ns::Array{}));
+  EXPECT_EQ(setting(key::kCustomPasswords), ns::Value(ns::Array{"77"}));
+  const ns::Value reported = setting(key::kTempAppCheck);
+  ASSERT_TRUE(reported.isArray());
+  EXPECT_EQ(reported.array()->size(), kInventory.size());
   EXPECT_TRUE(closed());
 }
 
