@@ -4,6 +4,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/observe.h"
 #include "panel/panel_constants.h"
 #include "panel/progress_panel.h"
 #include "platform/foundation/notification_center.h"
@@ -46,12 +47,7 @@ objc::id Page_initForContentSizeAndName(objc::id self, objc::SEL, CGSize size, s
   objc::send(self, sel_initForContentSize, size);
   Self* page = asSelf(self);
   page->listName = std::move(name);
-  objc::WeakPtr<objc::Object> weak(self);
-  ns::NotificationCenter::defaultCenter().addObserver(self, store::inprocess::kVellgardKillAlerts,
-                                                      {}, [weak](const ns::Notification&) {
-                                                        if (auto me = weak.lock())
-                                                          objc::send(me, sel_killAlerts);
-                                                      });
+  panel::observe(self, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
   const char* definition =
       page->listName == kSafetyWordName ? panel::kSafetyWordPage : panel::kPasswordPage;
   objc::send(

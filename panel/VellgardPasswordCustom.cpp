@@ -5,6 +5,7 @@
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
 #include "panel/bar_button.h"
+#include "panel/observe.h"
 #include "panel/panel_constants.h"
 #include "panel/pickers/inventory.h"
 #include "panel/progress_panel.h"
@@ -67,12 +68,7 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   objc::send(page->homeTable, sel_setAllowsSelectionDuringEditing, true);
   objc::send(page->homeTable, sel_setEditing, true);
   page->view = page->homeTable;
-  objc::WeakPtr<objc::Object> weak(self);
-  ns::NotificationCenter::defaultCenter().addObserver(self, store::inprocess::kVellgardKillAlerts,
-                                                      {}, [weak](const ns::Notification&) {
-                                                        if (auto me = weak.lock())
-                                                          objc::send(me, sel_killAlerts);
-                                                      });
+  panel::observe(self, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
   objc::send(self, sel_setTitle, objc::send(self, sel_navigationTitle));
   auto item = objc::send(self, sel_navigationItem);
   objc::send(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "panel/observe.h"
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
 #include "panel/pickers/picker_grid.h"
@@ -42,9 +43,9 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   page->IsFastMode = false;
   page->AppLoading = 0;
 
-  picker::observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
-  picker::observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
-  picker::observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
+  panel::observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
+  panel::observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
+  panel::observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
 
   const ns::Value password = PanelSettingsFile::getObjectWithKey(key::kUniversalPassword, false);
   page->uniPass = password.isNone() ? std::string() : text(password);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "panel/bar_button.h"
+#include "panel/observe.h"
 #include "panel/pickers/AppCell.h"
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
@@ -65,12 +66,7 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   objc::send(
       item, sel_setRightBarButtonItem,
       panel::barButton("Unlock All", UIBarButtonItemStyleBordered, self, "unlockAllApps").get());
-  objc::WeakPtr<objc::Object> weak(self);
-  ns::NotificationCenter::defaultCenter().addObserver(self, store::inprocess::kVellgardKillAlerts,
-                                                      {}, [weak](const ns::Notification&) {
-                                                        if (auto me = weak.lock())
-                                                          objc::send(me, sel_killAlerts);
-                                                      });
+  panel::observe(self, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
   objc::send(page->appTable, sel_reloadData);
 
   if (page->lockedApps.empty()) {

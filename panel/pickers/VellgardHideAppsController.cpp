@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "panel/bar_button.h"
+#include "panel/observe.h"
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
 #include "panel/pickers/picker_grid.h"
@@ -35,9 +36,9 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   page->appButtonsArray.clear();
   page->AppLoading = 0;
 
-  picker::observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
-  picker::observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
-  picker::observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
+  panel::observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
+  panel::observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
+  panel::observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
 
   if (!page->respondsToSelector("showLeftButton:withStyle:rightButton:withStyle:")) {
     page->unhideButton =

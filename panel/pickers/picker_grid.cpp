@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "platform/foundation/notification_center.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
@@ -133,15 +132,6 @@ void layOutGrid(UIScrollView* scroll, double pageWidth) {
   objc::send(scroll, sel_setContentSize, CGSize{scrollFrame.size.width, column != 0 ? y + 85 : y});
   objc::send(scroll, sel_setShowsHorizontalScrollIndicator, false);
   objc::send(scroll, sel_setShowsVerticalScrollIndicator, false);
-}
-
-void observe(objc::Object* page, const char* name, objc::Selector<void()> action) {
-  objc::WeakPtr<objc::Object> weak(page);
-  ns::NotificationCenter::defaultCenter().addObserver(page, name, {},
-                                                      [weak, action](const ns::Notification&) {
-                                                        if (auto me = weak.lock())
-                                                          objc::send(me, action);
-                                                      });
 }
 
 }  // namespace picker

@@ -1,7 +1,7 @@
 // What the three grid pages share (lock picker, hide picker, hidden-apps
 // launcher): the root view over the saved wallpaper with its scrolling grid,
 // the loading display and its stages, the items and their layout in four
-// columns, and the page's in-process observers.
+// columns.
 //
 //   page->mainAppView = picker::makeWallpaperPage(page->appScrollView);
 //   picker::showLoadingDisplay(page->mainAppView, page->waitHud, page->loadingLabel,
@@ -50,9 +50,6 @@ std::vector<objc::Ref<AppsCustomView>> addGridItems(UIScrollView* scroll, const 
                                                     objc::id page);
 // Four columns across `pageWidth`, rows down the scroll view's content.
 void layOutGrid(UIScrollView* scroll, double pageWidth);
-
-// `page` hears `name` (posted with any object) as `action`, while it lives.
-void observe(objc::Object* page, const char* name, objc::Selector<void()> action);
 
 // Methods that the lock and hide pickers answer alike, through their fields
 // of the same names:
