@@ -22,6 +22,9 @@ struct ModuleInstall {
   std::string builtFile;  // relative to the build output folder
   std::string name;       // installed as NAME.dylib beside its filter NAME.plist
   std::vector<std::string> bundles;
+  // The module's own filter file (relative to the build output folder), copied
+  // as it is instead of a filter naming `bundles`.
+  std::string filterFile = {};
 };
 const std::vector<ModuleInstall>& installList();
 
@@ -35,7 +38,13 @@ std::filesystem::path resolveBuiltFile(const std::string& path);
 // writes its filter NAME.plist naming `bundles`. Throws SimError.
 void installModule(const std::filesystem::path& file, const std::string& name,
                    const std::vector<std::string>& bundles);
+// Copies `file` as the module and `filter` as its filter NAME.plist. Throws SimError.
+void installModule(const std::filesystem::path& file, const std::string& name,
+                   const std::filesystem::path& filter);
 // Installs a listed module; false when it has not been built.
 bool installBuiltModule(const ModuleInstall& module);
+
+// Puts a few pictures into the camera roll of the device's photo library.
+void installCameraRoll();
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // The modules the simulator installs into every device it boots: the file in
 // the build tree, the name it is installed under and the bundle identifiers of
-// its filter. Entries whose file has not been built are left out.
+// its filter (or the module's own filter file). Entries whose file has not
+// been built are left out.
 //
 // For example, a module loaded into SpringBoard and the Settings application:
 //   {"springboard/libExample.so", "Example", {"com.apple.springboard", "com.apple.Preferences"}},
@@ -11,6 +12,10 @@ namespace sim {
 const std::vector<ModuleInstall>& installList() {
   static const std::vector<ModuleInstall> list = {
       {"springboard/libVellgardProiPad.so", "VellgardProiPad", {"com.apple.springboard"}},
+      {"photos_camera/libVellgardProPCM.so",
+       "VellgardProPCM",
+       {},
+       "photos_camera/VellgardProPCM.plist"},
       {"sim/Rostrix.so", "Rostrix", {"com.apple.springboard"}},
       {"sim/FingerprintService.so", "FingerprintService", {"com.apple.springboard"}},
   };

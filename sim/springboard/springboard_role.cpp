@@ -8,11 +8,17 @@
 //
 //   device-state   -> "front com.apple.mobilemail" ("front" alone: the home screen),
 //                     "display on|off"
+//   application-started com.apple.camera 4242   -> SpringBoard's record takes the real pid
+//   terminated-applications                     -> "com.apple.camera 4242" for each
+//                     application SpringBoard ended (a kill through its record)
+#include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
+#include "platform/springboard/application_termination.h"
 #include "platform/springboard/home_screen.h"
 #include "platform/springboard/sb_ui_controller.h"
 #include "platform/springboard/user_actions.h"
@@ -27,6 +33,12 @@ namespace user = sb::user;
 constexpr const char* kDeviceDescriptionPath =
     "/var/mobile/Library/SpringBoard/SimulatedDevice.plist";
 
+// Applications SpringBoard has ended since the simulator last asked, "BUNDLEID PID" each.
+std::vector<std::string>& terminated() {
+  static std::vector<std::string>* list = new std::vector<std::string>;
+  return *list;
+}
+
 void boot() {
   sb::DescriptionResult device;
   if (auto own = ns::fs::readFile(kDeviceDescriptionPath))
@@ -38,6 +50,9 @@ void boot() {
     return;
   }
   sb::buildHomeScreen(device.description);
+  sb::setProcessTerminator([](const std::string& bundleId, int pid) {
+    terminated().push_back(bundleId + " " + std::to_string(pid));
+  });
 }
 
 // A refusal is what a person meets (the display is off), not a fault.
@@ -77,11 +92,22 @@ Reply activate(const Request& r) {
 // The application's process has ended: SpringBoard shows the home screen.
 Reply applicationExited(const Request& r) {
   if (r.args.size() != 1) return Reply::failure("usage: application-exited BUNDLEID");
-  SBUIController* ui = SBUIController::shared();
-  if (ui->frontApplication && ui->frontApplication->bundleIdentifier == r.args[0])
-    ui->frontApplication = nullptr;
+  sb::applicationExited(r.args[0]);
   return {};
 }
+
+// The application's process has started with this pid.
+Reply applicationStarted(const Request& r) {
+  const std::string text = r.args.size() == 2 ? r.args[1] : std::string();
+  int pid = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+  if (error != std::errc() || end != text.data() + text.size() || pid <= 0)
+    return Reply::failure("usage: application-started BUNDLEID PID");
+  sb::applicationStarted(r.args[0], pid);
+  return {};
+}
+
+Reply terminatedApplications(const Request&) { return {std::exchange(terminated(), {})}; }
 
 const sim::host::RoleRegistrar kSpringBoard{{
     .name = "SpringBoard",
@@ -89,8 +115,7 @@ const sim::host::RoleRegistrar kSpringBoard{{
     .boot = &boot,
     .commands =
         {
-            {"device-state", "device-state", "the front application and the display",
-             &deviceState},
+            {"device-state", "device-state", "the front application and the display", &deviceState},
             {"home", "home", "presses the Home button", &home},
             {"switcher", "switcher", "double-presses Home: the app switcher", &switcher},
             {"display", "display on|off", "turns the display on or off", &display},
@@ -100,6 +125,10 @@ const sim::host::RoleRegistrar kSpringBoard{{
              "brings an application up by another route (a link, a notification)", &activate},
             {"application-exited", "application-exited BUNDLEID",
              "an application's process has ended", &applicationExited},
+            {"application-started", "application-started BUNDLEID PID",
+             "an application's process has started", &applicationStarted},
+            {"terminated-applications", "terminated-applications",
+             "the applications SpringBoard ended since the last call", &terminatedApplications},
         },
 }};
 
