@@ -312,12 +312,6 @@ void Panel_killAlerts(objc::id self, objc::SEL) {
     dismissWithoutAnswer(dialog);
 }
 
-void Panel_errorAlert(objc::id, objc::SEL, std::string message, std::string title) {
-  objc::send(
-      CustomPassAlertViewSettings::make(std::move(title), std::move(message), nullptr, {"Dismiss"}),
-      sel_show);
-}
-
 // --- Class operations
 
 void Panel_popAllControllers(objc::id, objc::SEL) {
@@ -378,7 +372,7 @@ objc::Class* VellgardProSettingsAppDelegate::cls() {
         k->addMethod(sel_passwordCorrectResetDefaults, &Panel_passwordCorrectResetDefaults);
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Panel_alertViewClicked);
         k->addMethod(sel_killAlerts, &Panel_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &Panel_errorAlert);
+        k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);
         k->addClassMethod(sel_popAllControllers, &Panel_popAllControllers);
         k->addClassMethod(sel_delayLoad, &Panel_delayLoad);
         addGateMethods(k);

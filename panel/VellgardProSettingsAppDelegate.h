@@ -48,6 +48,8 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   static bool typedTextMatches(objc::Object* alert, const char* secretKey);
   // The keyboard of a numeric password (number pad) or of a text one.
   static long keyboardForPasswordType(bool numeric);
+  // Passwords and safety words are 2 to 15 characters (UTF-16 units).
+  static bool secretLengthAllowed(const std::string& secret);
 
   // The password gate, the password checks and Touch ID, in their own file.
   static void addGateMethods(objc::Class* cls);

@@ -30,6 +30,10 @@ inline constexpr objc::Selector<bool()> sel_getIfAppIsHidden{"getIfAppIsHidden"}
 inline constexpr objc::Selector<void()> sel_checkIfAppIsHidden{"checkIfAppIsHidden"};
 inline constexpr objc::Selector<void(objc::id)> sel_appButtonPressed{"appButtonPressed:"};
 inline constexpr objc::Selector<void()> sel_killMe{"killMe"};
+// What an item asks of a hide picker and of a launcher page when touched.
+inline constexpr objc::Selector<void(ns::Dictionary, bool)> sel_buttonWasHit_withHidden{
+    "buttonWasHit:withHidden:"};
+inline constexpr objc::Selector<void(ns::Dictionary)> sel_buttonWasHit{"buttonWasHit:"};
 
 namespace picker {
 

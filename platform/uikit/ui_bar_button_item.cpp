@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_bar_button_item.h"
 
+#include "platform/uikit/toolkit_selectors.h"
+
 namespace {
 
 UIBarButtonItem* asItem(objc::id self) { return static_cast<UIBarButtonItem*>(self); }
@@ -22,12 +24,14 @@ objc::Ref<objc::Object> Item_target(objc::id self, objc::SEL) {
   return asItem(self)->target.lock();
 }
 std::string Item_action(objc::id self, objc::SEL) { return asItem(self)->action; }
+bool Item_isEnabled(objc::id self, objc::SEL) { return asItem(self)->enabled; }
+void Item_setEnabled(objc::id self, objc::SEL, bool enabled) { asItem(self)->enabled = enabled; }
 
 }  // namespace
 
 void UIBarButtonItem::press() {
   objc::Ref<objc::Object> receiver = target.lock();
-  if (!receiver || action.empty()) return;
+  if (!receiver || action.empty() || !enabled) return;
   objc::Ref<UIBarButtonItem> keep(this);
   const std::string name = action;  // the action may replace this item
   if (name.back() == ':')
@@ -45,6 +49,8 @@ objc::Class* UIBarButtonItem::cls() {
         k->addMethod(sel_style, &Item_style);
         k->addMethod(sel_target, &Item_target);
         k->addMethod(sel_action, &Item_action);
+        k->addMethod(sel_isEnabled, &Item_isEnabled);
+        k->addMethod(sel_setEnabled, &Item_setEnabled);
       });
   return c;
 }

@@ -1,6 +1,6 @@
 // UIBarButtonItem: a button of a navigation bar. A tap sends its action to
 // its target (held weakly): a message with no argument ("saveInformation") or
-// one taking the item ("save:").
+// one taking the item ("save:"). A disabled item takes no taps.
 //
 //   auto reset = objc::make<UIBarButtonItem>();
 //   objc::send(reset, sel_initWithTitle_style_target_action, std::string("Reset"),
@@ -22,6 +22,7 @@ class UIBarButtonItem : public NSObject {
   long style = UIBarButtonItemStylePlain;
   objc::WeakPtr<objc::Object> target;
   std::string action;
+  bool enabled = true;
 
   // A person taps the button: sends the action to the target, if it still lives.
   void press();

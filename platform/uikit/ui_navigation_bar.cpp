@@ -79,14 +79,19 @@ void UINavigationBar::layoutSubviews() {
   objc::send(this, sel_addSubview, title.get());
 
   if (const auto& left = item->leftBarButtonItem) {
-    sideButton(this, left->title, false, objc::send(left, sel_tintColor).get(), sel__pressLeft);
+    auto button =
+        sideButton(this, left->title, false, objc::send(left, sel_tintColor).get(), sel__pressLeft);
+    objc::send(button, sel_setEnabled, left->enabled);
   } else if (nav->stack.size() > 1) {
     auto back = sideButton(this, titleOf(nav->stack[nav->stack.size() - 2].get()), false, nullptr,
                            sel__goBack);
     objc::send(back, sel_setAccessibilityIdentifier, std::string("Back"));
   }
-  if (const auto& right = item->rightBarButtonItem)
-    sideButton(this, right->title, true, objc::send(right, sel_tintColor).get(), sel__pressRight);
+  if (const auto& right = item->rightBarButtonItem) {
+    auto button = sideButton(this, right->title, true, objc::send(right, sel_tintColor).get(),
+                             sel__pressRight);
+    objc::send(button, sel_setEnabled, right->enabled);
+  }
 }
 
 objc::Class* UINavigationBar::cls() {

@@ -2,7 +2,8 @@
 // SpringBoard that, when asked with "vexa.rsx.reloadinfo", lists every
 // application, web clip and folder of the home screen in
 // /var/mobile/Library/Rostrix/com.vexa.rostrix.plist (one "ApplicationData"
-// record each: AppName, BundleID, IconPath, IsFolder, BundleIDs), draws an
+// record each: AppName, BundleID, IconPath, IsFolder, BundleIDs; Newsstand is
+// a folder whose first member is "com.apple.newsstand"), draws an
 // icon file for each, and reports its progress: six "vexa.rostrix.check.on.apps"
 // steps 0.05 s apart, then "vexa.rostrix.apps.loaded" once the file is
 // completely written.
@@ -81,6 +82,9 @@ ns::Array collectRecords() {
       continue;
     }
     ns::Array members;
+    // Newsstand's folder has an identifier of its own: its first member.
+    if (std::string own = objc::send(icon, sel_leafIdentifier); !own.empty())
+      members.emplace_back(own);
     for (const auto& member : folderIcon->folder->icons) {
       members.emplace_back(objc::send(member, sel_leafIdentifier));
       addLeaf(member);
