@@ -22,6 +22,8 @@ class SBIcon;
 class SBIconController;
 class SBIconModel;
 class SBIconView;
+class SBLockScreenManager;
+class SBLockScreenViewController;
 class SBSnapshotInfo;
 class SBUIController;
 

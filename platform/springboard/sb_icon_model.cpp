@@ -1,6 +1,7 @@
 #include "platform/springboard/sb_icon_model.h"
 
 #include "platform/springboard/sb_application_icon.h"
+#include "platform/springboard/sb_bookmark_icon.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ objc::Ref<objc::Object> Model_applicationIconForBundleIdentifier(objc::id self, 
 objc::Ref<objc::Object> Model_leafIconForIdentifier(objc::id self, objc::SEL,
                                                     std::string identifier) {
   return asModel(self)->leafIcon(identifier);
+}
+objc::Ref<objc::Object> Model_leafIconForWebClipIdentifier(objc::id self, objc::SEL,
+                                                            std::string identifier) {
+  return objc::cast<SBBookmarkIcon>(asModel(self)->leafIcon(identifier));
 }
 objc::Ref<objc::Object> Model_rootFolder(objc::id self, objc::SEL) {
   return asModel(self)->rootFolder;
@@ -51,6 +56,7 @@ objc::Class* SBIconModel::cls() {
         k->addMethod(sel_applicationIconForBundleIdentifier,
                      &Model_applicationIconForBundleIdentifier);
         k->addMethod(sel_leafIconForIdentifier, &Model_leafIconForIdentifier);
+        k->addMethod(sel_leafIconForWebClipIdentifier, &Model_leafIconForWebClipIdentifier);
         k->addMethod(sel_rootFolder, &Model_rootFolder);
       });
   return c;

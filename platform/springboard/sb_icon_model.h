@@ -5,6 +5,7 @@
 //   auto model = objc::send(objc::send(objc::getClass("SBIconController"), sel_sharedInstance),
 //                           sel_iconModel);
 //   objc::send(model, sel_applicationIconForBundleIdentifier, std::string("com.apple.Maps"));
+//   objc::send(model, sel_leafIconForWebClipIdentifier, std::string("webclip-apple"));
 #pragma once
 
 #include <string>

@@ -11,9 +11,7 @@
 
 #include "platform/foundation/value.h"
 #include "platform/objc/runtime.h"
-
-// Class method of every singleton controller.
-inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedInstance{"sharedInstance"};
+#include "platform/uikit/selectors.h"  // sel_sharedInstance of every singleton controller
 
 // SBIcon and its kinds
 inline constexpr objc::Selector<std::string()> sel_leafIdentifier{"leafIdentifier"};
@@ -21,6 +19,7 @@ inline constexpr objc::Selector<std::string()> sel_displayName{
     "displayName"};  // also apps, folders
 inline constexpr objc::Selector<bool()> sel_isFolderIcon{"isFolderIcon"};
 inline constexpr objc::Selector<void(int)> sel_launchFromLocation{"launchFromLocation:"};
+inline constexpr objc::Selector<void()> sel_launch{"launch"};  // web clips
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_application{"application"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_folder{"folder"};
 
@@ -37,6 +36,8 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
 inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)> sel_leafIconForIdentifier{
     "leafIconForIdentifier:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_rootFolder{"rootFolder"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
+    sel_leafIconForWebClipIdentifier{"leafIconForWebClipIdentifier:"};
 
 // SBIconController
 // "model" of SBIconController (UIDevice answers another "model").
@@ -99,6 +100,11 @@ inline constexpr objc::Selector<ns::Dictionary()> sel_plistRepresentation{"plist
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedAwayController{
     "sharedAwayController"};  // class method
 inline constexpr objc::Selector<bool()> sel_isLocked{"isLocked"};
+
+// SBLockScreenManager, SBLockScreenViewController
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_lockScreenViewController{
+    "lockScreenViewController"};
+inline constexpr objc::Selector<bool()> sel_isLockScreenVisible{"isLockScreenVisible"};
 
 // Icon locations.
 inline constexpr int kSBIconLocationHomeScreen = 0;

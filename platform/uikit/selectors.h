@@ -22,6 +22,8 @@
 
 // NSObject-level.
 inline constexpr objc::Selector<objc::id()> sel_init{"init"};
+// Class method of every singleton (SpringBoard's controllers, LAActivator).
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedInstance{"sharedInstance"};
 
 // UIView
 inline constexpr objc::Selector<objc::id(CGRect)> sel_initWithFrame{"initWithFrame:"};
