@@ -60,6 +60,7 @@ def icon(x, y):
     return (255, 255, 255, 255) if padlock(x, y, 14, 13, 14) else (38, 92, 178, 255)
 
 
-write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
-write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
-write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, icon)
+if __name__ == "__main__":
+    write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
+    write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
+    write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, icon)

@@ -5,6 +5,8 @@
 //   void describe(const SBApplication* app);
 #pragma once
 
+class BBBulletin;
+class BBServer;
 class SBAppSwitcherController;
 class SBAppSwitcherIconController;
 class SBAppSwitcherScrollView;
@@ -23,6 +25,8 @@ class SBIconController;
 class SBIconModel;
 class SBIconView;
 class SBLockScreenManager;
+class SBNewsstand;
+class SBNewsstandIcon;
 class SBLockScreenViewController;
 class SBSnapshotInfo;
 class SBUIController;
