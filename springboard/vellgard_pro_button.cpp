@@ -28,8 +28,7 @@ ns::Array firstPage(const ns::Value& representation) {
 
 // Shows the lock state the lock list has now.
 void showLockState(VellgardProButton* button) {
-  const ns::Value* lock = findLockEntry(Settings::getAllIDS(), button->ID);
-  button->IsLocked = lock != nullptr;
+  button->IsLocked = findLockEntry(Settings::getAllIDS(), button->ID) != nullptr;
   objc::send(button, sel_setImage_forState,
              (button->IsLocked ? button->lockImage : button->unlockImage).get(),
              UIControlStateNormal);
@@ -105,7 +104,8 @@ void Button_reloadTheInfo(objc::id self, objc::SEL) {
     button->ID = button->isName;
   }
 
-  const ns::Value* lock = findLockEntry(Settings::getAllIDS(), button->ID);
+  const ns::Array locks = Settings::getAllIDS();
+  const ns::Value* lock = findLockEntry(locks, button->ID);
   if (lock) button->password = (*lock)[store::key::kPassword].description();
   showLockState(button);
   if (button->password.empty()) button->password = Settings::getUniversalPassword();
