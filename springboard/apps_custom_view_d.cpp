@@ -4,6 +4,7 @@
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
+#include "springboard/lock_list.h"
 #include "springboard/vellgard_hidden_apps_alert_view.h"
 #include "springboard/vellgard_pro_app_delegate6.h"
 #include "store/keys.h"
@@ -19,11 +20,6 @@ constexpr char kBadgeImage[] =
     "/System/Library/PreferenceBundles/VellgardProiPadSettings8.bundle/VellgardLock2.png";
 
 AppsCustomViewD* asTile(objc::id self) { return static_cast<AppsCustomViewD*>(self); }
-
-// An absent value is no identifier and matches nothing.
-std::string identifier(const ns::Value& value) {
-  return value.isNone() ? std::string() : value.description();
-}
 
 objc::Ref<objc::Object> imageAt(const std::string& devicePath) {
   return objc::send(UIImage::cls(), sel_imageWithContentsOfFile, devicePath);
@@ -73,15 +69,9 @@ void Tile_createLockedImageView(objc::id self, objc::SEL) {
 
 void Tile_checkForAppOptions(objc::id self, objc::SEL) {
   AppsCustomViewD* tile = asTile(self);
-  tile->IsLocked = false;
-  const std::string bundleID = identifier(ns::Value(tile->appDictionary)[store::key::kBundleID]);
-  if (bundleID.empty()) return;
-  for (const ns::Value& lock : VellgardProAppDelegate6::getAllIDS()) {
-    if (identifier(lock[store::key::kBundleID]) == bundleID) {
-      tile->IsLocked = true;
-      return;
-    }
-  }
+  const ns::Value bundleID = ns::Value(tile->appDictionary)[store::key::kBundleID];
+  tile->IsLocked = !bundleID.isNone() &&
+                   findLockEntry(VellgardProAppDelegate6::getAllIDS(), bundleID.description());
 }
 
 void Tile_appButtonPressed(objc::id self, objc::SEL, objc::id) {
