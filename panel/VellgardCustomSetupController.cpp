@@ -101,10 +101,10 @@ void Setup_turnToNumeric(objc::id self, objc::SEL, bool numeric) {
   }
   const long keyboard = numeric ? UIKeyboardTypeNumberPad : UIKeyboardTypeASCIICapable;
   for (const char* id : {panel::kPasswordID, panel::kConfirmPasswordID}) {
-    auto spec = objc::send(self, sel_specifierForID, std::string(id));
-    objc::send(spec, sel_setKeyboardType_autoCaps_autoCorrection, keyboard,
+    auto specifier = objc::send(self, sel_specifierForID, std::string(id));
+    objc::send(specifier, sel_setKeyboardType_autoCaps_autoCorrection, keyboard,
                UITextAutocapitalizationTypeNone, UITextAutocorrectionTypeDefault);
-    objc::send(self, sel_reloadSpecifier, spec.get());
+    objc::send(self, sel_reloadSpecifier, specifier.get());
   }
 }
 

@@ -4,7 +4,7 @@
 // section 1); "Save" checks them and writes the password, the safety word and
 // the type, "Cancel" leaves without writing.
 //
-//   objc::send(page, sel_setPasswordType_specifier, ns::Value(false), spec);  // text keyboard
+//   objc::send(page, sel_setPasswordType_specifier, ns::Value(false), specifier);  // text keyboard
 //   objc::send(page, sel_saveInformation);   // checks 0.1 s later, under a progress panel
 #pragma once
 

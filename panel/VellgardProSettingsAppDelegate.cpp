@@ -241,13 +241,13 @@ void Panel_removePhoneCell(objc::id self, objc::SEL) {
 ns::Value Panel_getDylibSettings(objc::id, objc::SEL, objc::id) {
   return ns::fs::fileExists(store::path::kEnableMarker) ? "1" : "0";
 }
-void Panel_vellgardDylib(objc::id self, objc::SEL, ns::Value value, objc::id spec) {
+void Panel_vellgardDylib(objc::id self, objc::SEL, ns::Value value, objc::id specifier) {
   const bool done =
       value.boolValue() ? createEnableMarker() : ns::fs::removeItem(store::path::kEnableMarker);
   if (done) return;
   objc::send(self, sel_errorAlert_withTitle, std::string(kSaveErrorMessage),
              std::string(kSaveErrorTitle));
-  objc::send(self, sel_reloadSpecifier, spec);  // the switch shows the marker as it is
+  objc::send(self, sel_reloadSpecifier, specifier);  // the switch shows the marker as it is
 }
 
 ns::Value Panel_getLockSettings(objc::id, objc::SEL, objc::id) {

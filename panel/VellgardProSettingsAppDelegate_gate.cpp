@@ -14,6 +14,7 @@
 #include "platform/posix/sysctl.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/picker_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_animation_block.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_image.h"
@@ -119,6 +120,7 @@ void Panel_showLockScreen(objc::id self, objc::SEL) {
              objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(kBackImage)).get(),
              UIControlStateNormal);
   objc::send(back, sel_setShowsTouchWhenHighlighted, true);
+  objc::send(back, sel_setAccessibilityLabel, std::string("Back"));  // it shows only a picture
   objc::send(back, sel_addTarget_action_forControlEvents, self,
              std::string(sel_popThisController.name), UIControlEventTouchUpInside);
   objc::send(gate, sel_addSubview, back.get());

@@ -40,7 +40,7 @@ inline constexpr long kDismissWithoutAnswer = 5;
 // The tags of the password check (enterPassword:) before each sensitive action.
 inline constexpr long kChangeSafetyWordTag = 64;
 inline constexpr long kChangePasswordTag = 73;
-inline constexpr long kResetDefaultsTag = 01636;  // octal, as the tag has always been written
+inline constexpr long kResetDefaultsTag = 01636;  // 926, an octal literal
 // The reset warning's tag, told apart from the password checks.
 inline constexpr long kResetWarningTag = 7;
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_keyboard.h"
 #include "platform/uikit/ui_motion_effect.h"
-#include "platform/uikit/ui_orientation.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/ui_screen.h"
 #include "springboard/vellgard_pro_app_delegate6.h"
 
@@ -45,6 +45,10 @@ objc::Ref<objc::Object> mainScreen() { return objc::send(UIScreen::cls(), sel_ma
 long statusBarOrientation() {
   return objc::send(objc::send(objc::getClass("UIApplication"), sel_sharedApplication),
                     sel_statusBarOrientation);
+}
+bool isLandscape(long orientation) {
+  return orientation == UIInterfaceOrientationLandscapeLeft ||
+         orientation == UIInterfaceOrientationLandscapeRight;
 }
 
 // The rotation that turns portrait content upright in `orientation`.
@@ -278,7 +282,7 @@ CGSize Dialog_countScreenSize(objc::id self, objc::SEL) {
   buttonHeight = hasButtons ? kDefaultButtonHeight : 0;
   buttonSpacerHeight = hasButtons ? kDefaultButtonSpacerHeight : 0;
   const CGSize size = objc::send(mainScreen(), sel_bounds).size;
-  if (ui::orientation::isLandscape(statusBarOrientation())) return {size.height, size.width};
+  if (isLandscape(statusBarOrientation())) return {size.height, size.width};
   return size;
 }
 
@@ -325,7 +329,7 @@ void Dialog_keyboardWillShow(objc::id self, objc::SEL, ns::Notification note) {
   auto begin = note.userInfo.find(UIKeyboardFrameBeginUserInfoKey);
   const CGSize keyboard =
       begin == note.userInfo.end() ? CGSize{} : CGRectFromString(begin->second.description()).size;
-  const bool landscape = ui::orientation::isLandscape(statusBarOrientation());
+  const bool landscape = isLandscape(statusBarOrientation());
   movePanelAbove(self, landscape ? keyboard.width : keyboard.height);
 }
 

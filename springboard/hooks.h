@@ -1,6 +1,6 @@
 // The module's method replacements, each beside the slot that keeps the
-// implementation it replaced. The entry point installs them in this order
-// (hook table positions 1 to 15).
+// implementation it replaced, numbered in the order the entry point installs
+// them (1 to 15).
 //
 //   return origLaunchIconHome(self, cmd, icon, location);   // let the launch through
 #pragma once

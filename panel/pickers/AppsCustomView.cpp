@@ -4,6 +4,7 @@
 
 #include "panel/pickers/VellgardAllAppsController.h"
 #include "panel/toolkit/image_effects.h"
+#include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
@@ -83,7 +84,7 @@ void addIcon(AppsCustomView* item, objc::Ref<objc::Object> button) {
     return;
   }
   objc::send(item, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
-  // Rounded corners of 10 points are left to the drawing of the real platform.
+  // The tile is drawn with square corners.
   objc::send(item, sel_addSubview, imageView(kIconFrame, folderTileImage()).get());
   const CGRect inset{kFolderIconInset, kFolderIconInset,
                      kIconFrame.size.width - 2 * kFolderIconInset,
@@ -153,6 +154,8 @@ objc::id Item_init(objc::id self, objc::SEL, CGRect frame, ns::Dictionary record
   objc::send(button, sel_setFrame, kIconFrame);
   objc::send(button, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
   addIcon(item, button);
+  // The button shows only the icon; a person names it by the application.
+  objc::send(button, sel_setAccessibilityLabel, text(recordValue["AppName"]));
   objc::send(button, sel_addTarget_action_forControlEvents, self,
              std::string(sel_appButtonPressed.name), UIControlEventTouchUpInside);
   objc::send(self, sel_addSubview, button.get());

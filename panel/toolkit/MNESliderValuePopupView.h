@@ -14,12 +14,11 @@
 
 #include <string>
 
+#include "platform/uikit/toolkit_selectors.h"  // font, setFont:
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_view.h"
 
 inline constexpr objc::Selector<void(std::string)> sel_setTextToDraw{"setTextToDraw:"};
-inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_font{"font"};
-inline constexpr objc::Selector<void(objc::id)> sel_setFont{"setFont:"};
 
 class MNESliderValuePopupView : public UIView {
  public:

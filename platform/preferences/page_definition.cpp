@@ -45,20 +45,21 @@ std::string readItem(const ns::Value& item, objc::Object* target, objc::Ref<PSSp
     return cell.empty() ? "an item has no cell type" : "unknown cell type " + cell;
   std::string label = text(item["label"]);
   std::string identifier = item["id"].isString() ? text(item["id"]) : label;
-  auto spec = PSSpecifier::make(std::move(identifier), std::move(label), type);
-  spec->target = target;
-  spec->getter = text(item["get"]);
-  spec->setter = text(item["set"]);
-  spec->action = text(item["action"]);
-  spec->properties = *keys;
-  if (spec->isTextCell()) {
-    if (item.contains("keyboard") && !lookUp(kKeyboards, item["keyboard"], spec->keyboardType))
-      return "unknown keyboard " + item["keyboard"].description() + " of " + spec->identifier;
-    if (item.contains("autoCaps") && !lookUp(kAutoCaps, item["autoCaps"], spec->autoCapitalization))
-      return "unknown autoCaps " + item["autoCaps"].description() + " of " + spec->identifier;
-    if (item["noAutoCorrect"].boolValue()) spec->autoCorrection = UITextAutocorrectionTypeNo;
+  auto specifier = PSSpecifier::make(std::move(identifier), std::move(label), type);
+  specifier->target = target;
+  specifier->getter = text(item["get"]);
+  specifier->setter = text(item["set"]);
+  specifier->action = text(item["action"]);
+  specifier->properties = *keys;
+  if (specifier->isTextCell()) {
+    if (item.contains("keyboard") && !lookUp(kKeyboards, item["keyboard"], specifier->keyboardType))
+      return "unknown keyboard " + item["keyboard"].description() + " of " + specifier->identifier;
+    if (item.contains("autoCaps") &&
+        !lookUp(kAutoCaps, item["autoCaps"], specifier->autoCapitalization))
+      return "unknown autoCaps " + item["autoCaps"].description() + " of " + specifier->identifier;
+    if (item["noAutoCorrect"].boolValue()) specifier->autoCorrection = UITextAutocorrectionTypeNo;
   }
-  out = std::move(spec);
+  out = std::move(specifier);
   return {};
 }
 
@@ -77,13 +78,13 @@ PageResult specifiersFromPageDefinition(const ns::Value& plist, objc::Object* ta
     return page;
   }
   for (const ns::Value& item : *items) {
-    objc::Ref<PSSpecifier> spec;
-    std::string problem = readItem(item, target, spec);
+    objc::Ref<PSSpecifier> specifier;
+    std::string problem = readItem(item, target, specifier);
     if (!problem.empty()) {
       if (page.error.empty()) page.error = problem;
       continue;
     }
-    page.specifiers.push_back(std::move(spec));
+    page.specifiers.push_back(std::move(specifier));
   }
   return page;
 }

@@ -37,9 +37,9 @@ objc::Ref<PSSpecifier> readEntry(const std::string& fileName) {
     ns::log("Preferences: " + file + " needs an entry with bundle, label and isController");
     return nullptr;
   }
-  auto spec = PSSpecifier::make(*bundle, *label, PSCellType::Link);
-  spec->properties = *entry.dictionary();
-  return spec;
+  auto specifier = PSSpecifier::make(*bundle, *label, PSCellType::Link);
+  specifier->properties = *entry.dictionary();
+  return specifier;
 }
 
 objc::id Root_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
@@ -50,20 +50,28 @@ objc::id Root_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
 }
 
 void Root_reloadSpecifiers(objc::id self, objc::SEL cmd) {
-  asRoot(self)->loadEntries();
+  PrefsListController* root = asRoot(self);
+  root->loadEntries();
   PSListController::cls()->lookup(sel_reloadSpecifiers)(self, cmd);
+  root->select(root->selectedID);
 }
 
 void Root_didSelectRow(objc::id self, objc::SEL cmd, objc::id table, NSIndexPath path) {
   PrefsListController* root = asRoot(self);
-  if (PSSpecifier* spec = root->specifierAt(path)) {
-    root->selectedID = spec->identifier;
-    if (spec->properties.count("bundle")) ps::setSavedPositionURL("prefs:root=" + spec->identifier);
+  if (PSSpecifier* specifier = root->specifierAt(path)) {
+    root->select(specifier->identifier);
+    if (specifier->properties.count("bundle"))
+      ps::setSavedPositionURL("prefs:root=" + specifier->identifier);
   }
   PSListController::cls()->lookup(sel_tableView_didSelectRowAtIndexPath)(self, cmd, table, path);
 }
 
 }  // namespace
+
+void PrefsListController::select(const std::string& identifier) {
+  selectedID = identifier;
+  for (const auto& [specifier, cell] : cells) cell->selected = specifier->identifier == identifier;
+}
 
 void PrefsListController::loadEntries() {
   std::vector<objc::Ref<PSSpecifier>> list;
@@ -79,7 +87,7 @@ void PrefsListController::loadEntries() {
     list.insert(list.end(), entries.begin(), entries.end());
   }
   ns::Array array;
-  for (const auto& spec : list) array.emplace_back(objc::Ref<objc::Object>(spec));
+  for (const auto& specifier : list) array.emplace_back(objc::Ref<objc::Object>(specifier));
   objc::send(this, sel_setSpecifiers, array);
 }
 

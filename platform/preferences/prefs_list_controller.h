@@ -24,5 +24,8 @@ class PrefsListController : public PSListController {
 
   std::string selectedID;  // the highlighted row, e.g. "General"
 
+  // Highlights the row of `identifier` (its cell shows selected), and only it.
+  void select(const std::string& identifier);
+
   void loadEntries();
 };

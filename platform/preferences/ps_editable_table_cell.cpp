@@ -22,8 +22,8 @@ void Cell_setValue(objc::id self, objc::SEL, ns::Value value) {
              value.isNone() ? std::string() : value.description());
 }
 
-void Cell_refresh(objc::id self, objc::SEL cmd, objc::id spec) {
-  PSTableCell::cls()->lookup(sel_refreshCellContentsWithSpecifier)(self, cmd, spec);
+void Cell_refresh(objc::id self, objc::SEL cmd, objc::id object) {
+  PSTableCell::cls()->lookup(sel_refreshCellContentsWithSpecifier)(self, cmd, object);
   PSEditableTableCell* cell = asCell(self);
   const PSSpecifier* specifier = cell->specifier.get();
   if (!specifier) return;

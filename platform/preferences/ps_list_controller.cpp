@@ -12,24 +12,25 @@ namespace {
 
 PSListController* asList(objc::id self) { return static_cast<PSListController*>(self); }
 
-ns::Array toArray(const std::vector<objc::Ref<PSSpecifier>>& specs) {
+ns::Array toArray(const std::vector<objc::Ref<PSSpecifier>>& specifiers) {
   ns::Array array;
-  for (const auto& spec : specs) array.emplace_back(objc::Ref<objc::Object>(spec));
+  for (const auto& specifier : specifiers) array.emplace_back(objc::Ref<objc::Object>(specifier));
   return array;
 }
 
-bool showsValue(const PSSpecifier& spec) {
-  return spec.cellType == PSCellType::Switch || spec.cellType == PSCellType::TitleValue ||
-         spec.isTextCell();
+bool showsValue(const PSSpecifier& specifier) {
+  return specifier.cellType == PSCellType::Switch || specifier.cellType == PSCellType::TitleValue ||
+         specifier.isTextCell();
 }
 
 // Reads the specifier's value into its cell. A text cell keeps what was typed
 // unless its specifier has a getter.
 void refreshCell(PSListController* list, PSTableCell* cell) {
-  objc::Ref<PSSpecifier> spec = cell->specifier;
-  objc::send(cell, sel_refreshCellContentsWithSpecifier, static_cast<objc::id>(spec.get()));
-  if (!showsValue(*spec) || (spec->isTextCell() && spec->getter.empty())) return;
-  ns::Value value = objc::send(list, sel_readPreferenceValue, static_cast<objc::id>(spec.get()));
+  objc::Ref<PSSpecifier> specifier = cell->specifier;
+  objc::send(cell, sel_refreshCellContentsWithSpecifier, static_cast<objc::id>(specifier.get()));
+  if (!showsValue(*specifier) || (specifier->isTextCell() && specifier->getter.empty())) return;
+  ns::Value value =
+      objc::send(list, sel_readPreferenceValue, static_cast<objc::id>(specifier.get()));
   objc::send(cell, sel_setValue, value);
 }
 
@@ -39,6 +40,7 @@ objc::id List_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   list->table = objc::make<UITableView>();
   objc::send(list->table, sel_initWithFrame_style, CGRect{0, 0, size.width, size.height},
              UITableViewStyleGrouped);
+  objc::send(list->table, sel_setDelegate, self);
   objc::send(list->view, sel_addSubview, static_cast<objc::id>(list->table.get()));
   return self;
 }
@@ -46,10 +48,10 @@ objc::id List_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
 ns::Array List_specifiers(objc::id self, objc::SEL) { return toArray(asList(self)->specifiers); }
 
 std::vector<objc::Ref<PSSpecifier>> fromArray(const ns::Array& array) {
-  std::vector<objc::Ref<PSSpecifier>> specs;
+  std::vector<objc::Ref<PSSpecifier>> specifiers;
   for (const ns::Value& v : array)
-    if (auto* spec = objc::cast<PSSpecifier>(v.object())) specs.emplace_back(spec);
-  return specs;
+    if (auto* specifier = objc::cast<PSSpecifier>(v.object())) specifiers.emplace_back(specifier);
+  return specifiers;
 }
 
 void List_setSpecifiers(objc::id self, objc::SEL, ns::Array array) {
@@ -57,7 +59,7 @@ void List_setSpecifiers(objc::id self, objc::SEL, ns::Array array) {
   list->specifiers = fromArray(array);
   std::erase_if(list->cells, [list](const auto& entry) {
     return std::none_of(list->specifiers.begin(), list->specifiers.end(),
-                        [&](const auto& spec) { return spec.get() == entry.first; });
+                        [&](const auto& specifier) { return specifier.get() == entry.first; });
   });
   list->rebuildTable();
 }
@@ -76,16 +78,16 @@ objc::Ref<objc::Object> List_specifierForID(objc::id self, objc::SEL, std::strin
   return asList(self)->specifierWithID(identifier);
 }
 
-void removeSpecifier(PSListController* list, const PSSpecifier* spec) {
-  if (!spec) return;
-  objc::Ref<PSSpecifier> keep(const_cast<PSSpecifier*>(spec));
-  std::erase_if(list->specifiers, [spec](const auto& s) { return s.get() == spec; });
-  list->cells.erase(spec);
+void removeSpecifier(PSListController* list, const PSSpecifier* specifier) {
+  if (!specifier) return;
+  objc::Ref<PSSpecifier> keep(const_cast<PSSpecifier*>(specifier));
+  std::erase_if(list->specifiers, [specifier](const auto& s) { return s.get() == specifier; });
+  list->cells.erase(specifier);
   list->rebuildTable();
 }
 
-void List_removeSpecifier(objc::id self, objc::SEL, objc::id spec) {
-  removeSpecifier(asList(self), objc::cast<PSSpecifier>(spec));
+void List_removeSpecifier(objc::id self, objc::SEL, objc::id specifier) {
+  removeSpecifier(asList(self), objc::cast<PSSpecifier>(specifier));
 }
 void List_removeSpecifierID(objc::id self, objc::SEL, std::string identifier) {
   removeSpecifier(asList(self), asList(self)->specifierWithID(identifier));
@@ -95,8 +97,8 @@ void List_removeSpecifierIDAnimated(objc::id self, objc::SEL, std::string identi
 }
 
 // After the specifier with `identifier`, or at the end when there is none.
-void List_insertAfter(objc::id self, objc::SEL, objc::id spec, std::string identifier) {
-  auto* inserted = objc::cast<PSSpecifier>(spec);
+void List_insertAfter(objc::id self, objc::SEL, objc::id specifier, std::string identifier) {
+  auto* inserted = objc::cast<PSSpecifier>(specifier);
   if (!inserted) return;
   PSListController* list = asList(self);
   auto at = std::find_if(list->specifiers.begin(), list->specifiers.end(),
@@ -106,9 +108,9 @@ void List_insertAfter(objc::id self, objc::SEL, objc::id spec, std::string ident
   list->rebuildTable();
 }
 
-objc::Ref<objc::Object> List_cachedCellForSpecifier(objc::id self, objc::SEL, objc::id spec) {
+objc::Ref<objc::Object> List_cachedCellForSpecifier(objc::id self, objc::SEL, objc::id object) {
   PSListController* list = asList(self);
-  auto* specifier = objc::cast<PSSpecifier>(spec);
+  auto* specifier = objc::cast<PSSpecifier>(object);
   if (!specifier || specifier->cellType == PSCellType::Group) return nullptr;
   if (auto it = list->cells.find(specifier); it != list->cells.end()) return it->second;
   objc::Ref<PSTableCell> cell;
@@ -120,7 +122,8 @@ objc::Ref<objc::Object> List_cachedCellForSpecifier(objc::id self, objc::SEL, ob
                                                              : UITableViewCellStyleDefault;
   objc::send(cell, sel_initWithStyle_reuseIdentifier, style,
              std::string(cellTypeName(specifier->cellType)));
-  objc::send(cell, sel_setSpecifier, spec);
+  objc::send(cell, sel_setSpecifier, specifier);
+  cell->listController = list;
   list->cells[specifier] = cell;
   refreshCell(list, cell);
   return cell;
@@ -132,9 +135,9 @@ objc::Ref<objc::Object> List_cachedCellForSpecifierID(objc::id self, objc::SEL,
                     static_cast<objc::id>(asList(self)->specifierWithID(identifier)));
 }
 
-void List_reloadSpecifier(objc::id self, objc::SEL, objc::id spec) {
+void List_reloadSpecifier(objc::id self, objc::SEL, objc::id specifier) {
   PSListController* list = asList(self);
-  auto it = list->cells.find(objc::cast<PSSpecifier>(spec));
+  auto it = list->cells.find(objc::cast<PSSpecifier>(specifier));
   if (it != list->cells.end()) refreshCell(list, it->second);
 }
 void List_reloadSpecifierID(objc::id self, objc::SEL, std::string identifier) {
@@ -143,26 +146,26 @@ void List_reloadSpecifierID(objc::id self, objc::SEL, std::string identifier) {
 }
 void List_reloadSpecifiers(objc::id self, objc::SEL) {
   PSListController* list = asList(self);
-  for (const auto& spec : std::vector<objc::Ref<PSSpecifier>>(list->specifiers))
-    objc::send(self, sel_reloadSpecifier, static_cast<objc::id>(spec.get()));
+  for (const auto& specifier : std::vector<objc::Ref<PSSpecifier>>(list->specifiers))
+    objc::send(self, sel_reloadSpecifier, static_cast<objc::id>(specifier.get()));
 }
 
-ns::Value List_readPreferenceValue(objc::id, objc::SEL, objc::id spec) {
-  auto* specifier = objc::cast<PSSpecifier>(spec);
+ns::Value List_readPreferenceValue(objc::id, objc::SEL, objc::id object) {
+  auto* specifier = objc::cast<PSSpecifier>(object);
   if (!specifier) return {};
   objc::Ref<objc::Object> target = specifier->target.lock();
   if (target && !specifier->getter.empty())
-    return objc::send(target, ps::getterSelector(specifier->getter), spec);
+    return objc::send(target, ps::getterSelector(specifier->getter), specifier);
   const ns::Value& kept = specifier->property("value");
   return kept.isNone() ? specifier->property("default") : kept;
 }
 
-void List_setPreferenceValue(objc::id, objc::SEL, ns::Value value, objc::id spec) {
-  auto* specifier = objc::cast<PSSpecifier>(spec);
+void List_setPreferenceValue(objc::id, objc::SEL, ns::Value value, objc::id object) {
+  auto* specifier = objc::cast<PSSpecifier>(object);
   if (!specifier) return;
   objc::Ref<objc::Object> target = specifier->target.lock();
   if (target && !specifier->setter.empty())
-    objc::send(target, ps::setterSelector(specifier->setter), std::move(value), spec);
+    objc::send(target, ps::setterSelector(specifier->setter), std::move(value), specifier);
   else
     specifier->properties["value"] = std::move(value);
 }
@@ -171,8 +174,8 @@ objc::Ref<objc::Object> List_table(objc::id self, objc::SEL) { return asList(sel
 
 void List_viewWillAppear(objc::id self, objc::SEL, bool) { objc::send(self, sel_reloadSpecifiers); }
 
-void logNoPage(const PSSpecifier& spec, const std::string& why) {
-  ns::log("Preferences: cannot open " + spec.identifier + ": " + why);
+void logNoPage(const PSSpecifier& specifier, const std::string& why) {
+  ns::log("Preferences: cannot open " + specifier.identifier + ": " + why);
 }
 
 // The navigation controller pages of this list are opened on.
@@ -181,20 +184,20 @@ objc::Ref<objc::Object> navigationOf(PSListController* list) {
   return root ? root : objc::Ref<objc::Object>(list->navigationController.lock());
 }
 
-void openDetail(PSListController* list, PSSpecifier* spec) {
-  std::string detail = spec->textProperty("detail");
-  if (const std::string* bundle = spec->property("bundle").string()) {
+void openDetail(PSListController* list, PSSpecifier* specifier) {
+  std::string detail = specifier->textProperty("detail");
+  if (const std::string* bundle = specifier->property("bundle").string()) {
     ps::BundleLoad load =
         ps::loadBundle(std::string(ps::kPreferenceBundlesFolder) + "/" + *bundle + ".bundle");
-    if (!load.ok()) return logNoPage(*spec, load.error);
+    if (!load.ok()) return logNoPage(*specifier, load.error);
     if (detail.empty()) detail = load.principalClass;
   }
   if (detail.empty()) return;  // a plain row
   objc::Class* pageClass = objc::getClass(detail);
-  if (!pageClass) return logNoPage(*spec, "no class " + detail);
+  if (!pageClass) return logNoPage(*specifier, "no class " + detail);
   objc::Ref<objc::Object> page = pageClass->createInstance();
   objc::Ref<objc::Object> navigation = navigationOf(list);
-  auto* specId = static_cast<objc::id>(spec);
+  auto* specId = static_cast<objc::id>(specifier);
   if (pageClass->isSubclassOf(PSSetupController::cls())) {
     objc::send(page, sel_init);
     objc::send(page, sel_setParentController, static_cast<objc::id>(list));
@@ -209,31 +212,32 @@ void openDetail(PSListController* list, PSSpecifier* spec) {
     objc::send(page, sel_setSpecifier, specId);
     objc::send(list, sel_pushController_animate, page.get(), true);
   } else {
-    logNoPage(*spec, detail + " is not a settings page");
+    logNoPage(*specifier, detail + " is not a settings page");
   }
 }
 
 void List_didSelectRow(objc::id self, objc::SEL, objc::id, NSIndexPath path) {
   PSListController* list = asList(self);
-  objc::Ref<PSSpecifier> spec(list->specifierAt(path));
-  if (!spec) return;
-  switch (spec->cellType) {
+  objc::Ref<PSSpecifier> specifier(list->specifierAt(path));
+  if (!specifier) return;
+  switch (specifier->cellType) {
     case PSCellType::Link:
-      openDetail(list, spec);
+      openDetail(list, specifier);
       break;
     case PSCellType::Button: {
-      objc::Ref<objc::Object> target = spec->target.lock();
-      if (!target || spec->action.empty()) break;
-      if (spec->action.back() == ':')
-        objc::send(target, objc::Selector<void(objc::id)>{spec->action.c_str()},
-                   static_cast<objc::id>(spec.get()));
+      objc::Ref<objc::Object> target = specifier->target.lock();
+      if (!target || specifier->action.empty()) break;
+      if (specifier->action.back() == ':')
+        objc::send(target, objc::Selector<void(objc::id)>{specifier->action.c_str()},
+                   static_cast<objc::id>(specifier.get()));
       else
-        objc::send(target, objc::Selector<void()>{spec->action.c_str()});
+        objc::send(target, objc::Selector<void()>{specifier->action.c_str()});
       break;
     }
     case PSCellType::EditText:
     case PSCellType::SecureEditText: {
-      auto cell = objc::send(self, sel_cachedCellForSpecifier, static_cast<objc::id>(spec.get()));
+      auto cell =
+          objc::send(self, sel_cachedCellForSpecifier, static_cast<objc::id>(specifier.get()));
       objc::send(objc::send(cell, sel_textField), sel_becomeFirstResponder);
       break;
     }
@@ -245,21 +249,21 @@ void List_didSelectRow(objc::id self, objc::SEL, objc::id, NSIndexPath path) {
 }  // namespace
 
 PSSpecifier* PSListController::specifierWithID(const std::string& identifier) const {
-  for (const auto& spec : specifiers)
-    if (spec->identifier == identifier) return spec.get();
+  for (const auto& specifier : specifiers)
+    if (specifier->identifier == identifier) return specifier.get();
   return nullptr;
 }
 
 bool PSListController::indexPathOf(const PSSpecifier* wanted, NSIndexPath& path) const {
   long section = -1;
   long row = 0;
-  for (const auto& spec : specifiers) {
-    if (spec->cellType == PSCellType::Group || section < 0) {
+  for (const auto& specifier : specifiers) {
+    if (specifier->cellType == PSCellType::Group || section < 0) {
       ++section;
       row = 0;
-      if (spec->cellType == PSCellType::Group) continue;
+      if (specifier->cellType == PSCellType::Group) continue;
     }
-    if (spec.get() == wanted) {
+    if (specifier.get() == wanted) {
       path = {section, row};
       return true;
     }
@@ -269,9 +273,9 @@ bool PSListController::indexPathOf(const PSSpecifier* wanted, NSIndexPath& path)
 }
 
 PSSpecifier* PSListController::specifierAt(NSIndexPath path) const {
-  for (const auto& spec : specifiers) {
+  for (const auto& specifier : specifiers) {
     NSIndexPath at;
-    if (indexPathOf(spec.get(), at) && at == path) return spec.get();
+    if (indexPathOf(specifier.get(), at) && at == path) return specifier.get();
   }
   return nullptr;
 }
@@ -279,13 +283,14 @@ PSSpecifier* PSListController::specifierAt(NSIndexPath path) const {
 void PSListController::rebuildTable() {
   if (!table) return;
   std::vector<UITableView::Section> sections;
-  for (const auto& spec : specifiers) {
-    if (spec->cellType == PSCellType::Group) {
-      sections.push_back({{}, spec->textProperty("footerText")});
+  for (const auto& specifier : specifiers) {
+    if (specifier->cellType == PSCellType::Group) {
+      sections.push_back({{}, specifier->textProperty("footerText")});
       continue;
     }
     if (sections.empty()) sections.emplace_back();
-    auto cell = objc::send(this, sel_cachedCellForSpecifier, static_cast<objc::id>(spec.get()));
+    auto cell =
+        objc::send(this, sel_cachedCellForSpecifier, static_cast<objc::id>(specifier.get()));
     sections.back().rows.emplace_back(objc::cast<UITableViewCell>(cell.get()));
   }
   table->setSections(std::move(sections));

@@ -28,9 +28,9 @@ objc::Ref<objc::Object> Setup_specifier(objc::id self, objc::SEL) {
 }
 
 // Makes the content page and puts it at the bottom of the container's stack.
-void Setup_setSpecifier(objc::id self, objc::SEL, objc::id spec) {
+void Setup_setSpecifier(objc::id self, objc::SEL, objc::id specifier) {
   PSSetupController* setup = asSetup(self);
-  setup->specifier = objc::cast<PSSpecifier>(spec);
+  setup->specifier = objc::cast<PSSpecifier>(specifier);
   if (!setup->specifier || !setup->stack.empty()) return;
   const std::string* name = setup->specifier->property("customControllerClass").string();
   objc::Class* pageClass = name ? objc::getClass(*name) : nullptr;
@@ -45,7 +45,7 @@ void Setup_setSpecifier(objc::id self, objc::SEL, objc::id spec) {
              CGSize{screen.size.width, screen.size.height - kBarsHeight});
   objc::send(page, sel_setParentController, self);
   objc::send(page, sel_setRootController, self);
-  objc::send(page, sel_setSpecifier, spec);
+  objc::send(page, sel_setSpecifier, specifier);
   auto* content = static_cast<UIViewController*>(page.get());
   setup->stack.emplace_back(content);
   content->navigationController = setup;

@@ -42,10 +42,10 @@ void Spec_setPropertyForKey(objc::id self, objc::SEL, ns::Value value, std::stri
     properties[key] = std::move(value);
 }
 void Spec_setKeyboard(objc::id self, objc::SEL, long keyboard, long autoCaps, long autoCorrection) {
-  PSSpecifier* spec = asSpecifier(self);
-  spec->keyboardType = keyboard;
-  spec->autoCapitalization = autoCaps;
-  spec->autoCorrection = autoCorrection;
+  PSSpecifier* specifier = asSpecifier(self);
+  specifier->keyboardType = keyboard;
+  specifier->autoCapitalization = autoCaps;
+  specifier->autoCorrection = autoCorrection;
 }
 
 }  // namespace
@@ -79,11 +79,11 @@ std::string PSSpecifier::textProperty(std::string_view key) const {
 
 objc::Ref<PSSpecifier> PSSpecifier::make(std::string identifier, std::string name,
                                          PSCellType type) {
-  auto spec = objc::make<PSSpecifier>();
-  spec->identifier = std::move(identifier);
-  spec->name = std::move(name);
-  spec->cellType = type;
-  return spec;
+  auto specifier = objc::make<PSSpecifier>();
+  specifier->identifier = std::move(identifier);
+  specifier->name = std::move(name);
+  specifier->cellType = type;
+  return specifier;
 }
 
 objc::Class* PSSpecifier::cls() {

@@ -28,9 +28,9 @@ objc::Ref<objc::Object> Page_root(objc::id self, objc::SEL) {
 void Page_setRoot(objc::id self, objc::SEL, objc::id root) { asPage(self)->rootController = root; }
 objc::Ref<objc::Object> Page_specifier(objc::id self, objc::SEL) { return asPage(self)->specifier; }
 // A page without a title of its own is titled after the row that opened it.
-void Page_setSpecifier(objc::id self, objc::SEL, objc::id spec) {
+void Page_setSpecifier(objc::id self, objc::SEL, objc::id specifier) {
   PSViewController* page = asPage(self);
-  page->specifier = objc::cast<PSSpecifier>(spec);
+  page->specifier = objc::cast<PSSpecifier>(specifier);
   if (page->specifier && page->title.empty()) objc::send(self, sel_setTitle, page->specifier->name);
 }
 

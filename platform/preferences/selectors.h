@@ -2,9 +2,9 @@
 // containers and the Settings application), with their signatures.
 // Conventions as in platform/uikit/selectors.h.
 //
-//   auto specs = objc::send(page, sel_loadSpecifiersFromPlistName_target,
+//   auto specifiers = objc::send(page, sel_loadSpecifiersFromPlistName_target,
 //                           std::string("LPHomeView"), page);
-//   objc::send(page, sel_setSpecifiers, specs);
+//   objc::send(page, sel_setSpecifiers, specifiers);
 //   objc::send(page, sel_removeSpecifierID, std::string("PhoneCall"));
 //   auto cell = objc::send(page, sel_cachedCellForSpecifierID, std::string("LockAppsID"));
 //
@@ -72,8 +72,6 @@ inline constexpr objc::Selector<ns::Value(objc::id)> sel_readPreferenceValue{
 inline constexpr objc::Selector<void(ns::Value, objc::id)> sel_setPreferenceValue_specifier{
     "setPreferenceValue:specifier:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_table{"table"};
-inline constexpr objc::Selector<void(objc::id, NSIndexPath)> sel_tableView_didSelectRowAtIndexPath{
-    "tableView:didSelectRowAtIndexPath:"};
 
 // PSTableCell
 inline constexpr objc::Selector<ns::Value()> sel_value{"value"};

@@ -30,7 +30,7 @@ void App_popToRootSelectGeneral(objc::id, objc::SEL, bool animated) {
   SettingsState& s = state();
   if (!s.root) return;
   objc::send(s.root, sel_popToRootViewControllerAnimated, animated);
-  if (s.list) s.list->selectedID = PrefsListController::kGeneralID;
+  if (s.list) s.list->select(PrefsListController::kGeneralID);
 }
 
 }  // namespace

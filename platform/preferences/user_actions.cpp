@@ -7,6 +7,7 @@
 #include "platform/uikit/ui_action_sheet.h"
 #include "platform/uikit/ui_alert_view.h"
 #include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_keyboard_view.h"
 
 namespace ps::user {
 namespace {
@@ -28,11 +29,12 @@ Outcome blockedByDialog() {
     return Outcome::refused("the alert \"" + alert->title + "\" is on screen");
   if (const UIActionSheet* sheet = UIActionSheet::visibleSheet())
     return Outcome::refused("the sheet \"" + sheet->title + "\" is on screen");
-  // An application's own dialogs come up in a window above the page's.
+  // An application's own dialogs come up in a window above the page's (the
+  // keyboard's window is no dialog).
   auto app = objc::send(UIApplication::cls(), sel_sharedApplication);
   for (const ns::Value& window : objc::send(app, sel_windows))
     if (objc::send(window.object(), sel_windowLevel) > UIWindowLevelNormal &&
-        !objc::send(window.object(), sel_isHidden))
+        window.object() != ui::keyboard::window() && !objc::send(window.object(), sel_isHidden))
       return Outcome::refused("a dialog covers the page");
   return Outcome::ok();
 }
@@ -50,10 +52,12 @@ UIViewController* frontPage() {
 PSSpecifier* findRow(const std::string& idOrLabel) {
   auto* list = objc::cast<PSListController>(frontPage());
   if (!list) return nullptr;
-  for (const auto& spec : list->specifiers)
-    if (spec->cellType != PSCellType::Group && spec->identifier == idOrLabel) return spec.get();
-  for (const auto& spec : list->specifiers)
-    if (spec->cellType != PSCellType::Group && spec->name == idOrLabel) return spec.get();
+  for (const auto& specifier : list->specifiers)
+    if (specifier->cellType != PSCellType::Group && specifier->identifier == idOrLabel)
+      return specifier.get();
+  for (const auto& specifier : list->specifiers)
+    if (specifier->cellType != PSCellType::Group && specifier->name == idOrLabel)
+      return specifier.get();
   return nullptr;
 }
 

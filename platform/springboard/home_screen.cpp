@@ -1,5 +1,7 @@
 #include "platform/springboard/home_screen.h"
 
+#include "platform/springboard/home_screen_view.h"
+
 #include "platform/springboard/sb_application_controller.h"
 #include "platform/springboard/sb_application_icon.h"
 #include "platform/springboard/sb_bookmark_icon.h"
@@ -53,6 +55,7 @@ void buildHomeScreen(const DeviceDescription& description) {
   for (const IconEntry& entry : description.dock) model->dock.push_back(makeIcon(entry, model));
 
   SBUIController::shared()->makeWindow();
+  layOutHomeScreen();
 }
 
 }  // namespace sb

@@ -6,6 +6,11 @@
 // SBAppSwitcherIconController's iconTapped: with the icon view. Either
 // activates the application, then closes the switcher.
 //
+// While it shows, the switcher fills a window of its own over the front
+// application with its scroller: a row of cards (SBAppSwitcherPageView,
+// labelled with the application's name, holding the snapshot view), three to
+// a screen, and the row of their icons under them.
+//
 //   auto ui = objc::send(objc::getClass("SBUIController"), sel_sharedInstance);
 //   objc::send(ui, sel_handleMenuDoubleTap);          // opens the switcher
 //   auto* switcher = SBAppSwitcherController::shared();
@@ -18,11 +23,21 @@
 #include "platform/springboard/forward.h"
 #include "platform/springboard/sb_display_item.h"
 #include "platform/springboard/sb_icon_view.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_view.h"
+#include "platform/uikit/ui_window.h"
 
-class SBAppSwitcherScrollView : public UIView {
+class SBAppSwitcherScrollView : public UIScrollView {
  public:
   static objc::Class* cls();
+};
+
+// A card of the switcher: a tap on it is a tap on its display layout.
+class SBAppSwitcherPageView : public UIView {
+ public:
+  static objc::Class* cls();
+
+  objc::Ref<SBDisplayLayout> layout;
 };
 
 class SBAppSwitcherIconController : public NSObject {
@@ -54,4 +69,10 @@ class SBAppSwitcherController : public NSObject {
   void present(SBApplication* front);
   void close();
   const Card* cardFor(const std::string& bundleIdentifier) const;
+
+  static constexpr double kWindowLevel = 1;
+
+ private:
+  void layOutCards();
+  objc::Ref<UIWindow> window_;
 };

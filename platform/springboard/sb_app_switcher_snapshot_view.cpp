@@ -1,5 +1,7 @@
 #include "platform/springboard/sb_app_switcher_snapshot_view.h"
 
+#include "platform/uikit/screen_tree.h"
+
 namespace sb {
 std::string snapshotImageName(const std::string& id) { return "snapshot of " + id; }
 std::string launchImageName(const std::string& id) { return "launch image of " + id; }
@@ -59,6 +61,11 @@ objc::Ref<SBAppSwitcherSnapshotView> SBAppSwitcherSnapshotView::create(SBDisplay
 objc::Class* SBSnapshotInfo::cls() {
   static objc::Class* c = objc::defineClass<SBSnapshotInfo>("SBSnapshotInfo", NSObject::cls());
   return c;
+}
+
+void SBAppSwitcherSnapshotView::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  if (image) image->describe(node);
 }
 
 objc::Class* SBAppSwitcherSnapshotView::cls() {

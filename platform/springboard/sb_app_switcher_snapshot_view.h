@@ -35,6 +35,8 @@ class SBAppSwitcherSnapshotView : public UIView {
 
   objc::Ref<SBDisplayItem> displayItem;
   objc::Ref<UIImage> image;  // null until loaded
+
+  void describe(ui::ViewNode& node) const override;
 };
 
 namespace sb {

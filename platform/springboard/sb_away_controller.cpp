@@ -1,5 +1,13 @@
 #include "platform/springboard/sb_away_controller.h"
 
+#include <utility>
+
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_label.h"
+#include "platform/uikit/ui_screen.h"
+
 namespace {
 
 objc::Ref<objc::Object> Away_sharedAwayController(objc::id, objc::SEL) {
@@ -14,6 +22,24 @@ bool Away_isLocked(objc::id self, objc::SEL) {
 SBAwayController* SBAwayController::shared() {
   static objc::Ref<SBAwayController> controller = objc::make<SBAwayController>();
   return controller.get();
+}
+
+void SBAwayController::setLocked(bool lock) {
+  locked = lock;
+  objc::send(std::exchange(window_, nullptr), sel_setHidden, true);
+  if (!lock) return;
+  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  window_ = objc::make<UIWindow>();
+  objc::send(window_, sel_initWithFrame, screen);
+  objc::send(window_, sel_setWindowLevel, kWindowLevel);
+  objc::send(window_, sel_setBackgroundColor, UIColor::withRGBA(0.05, 0.05, 0.1, 1).get());
+  auto hint = objc::make<UILabel>();
+  objc::send(hint, sel_initWithFrame, CGRect{0, screen.size.height - 120, screen.size.width, 40});
+  objc::send(hint, sel_setText, std::string("slide to unlock"));
+  objc::send(hint, sel_setTextAlignment, NSTextAlignmentCenter);
+  objc::send(hint, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
+  objc::send(window_, sel_addSubview, hint.get());
+  objc::send(window_, sel_setHidden, false);
 }
 
 objc::Class* SBAwayController::cls() {

@@ -1,16 +1,27 @@
-// SBAwayController: the lock screen. isLocked is YES from lock() until unlock().
+// SBAwayController: the lock screen. isLocked is YES from setLocked(true)
+// until setLocked(false); meanwhile the lock screen fills a window of its own
+// over the applications (under alerts).
 //
 //   auto away = objc::send(objc::getClass("SBAwayController"), sel_sharedAwayController);
 //   objc::send(away, sel_isLocked);
+//   SBAwayController::shared()->setLocked(true);
 #pragma once
 
 #include "platform/objc/runtime.h"
 #include "platform/springboard/selectors.h"
+#include "platform/uikit/ui_window.h"
 
 class SBAwayController : public NSObject {
  public:
   static objc::Class* cls();
   static SBAwayController* shared();
 
+  static constexpr double kWindowLevel = 2;
+
   bool locked = false;
+
+  void setLocked(bool locked);
+
+ private:
+  objc::Ref<UIWindow> window_;  // while locked
 };

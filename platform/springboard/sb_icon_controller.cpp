@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/springboard/home_screen_view.h"
 #include "platform/springboard/sb_application_controller.h"
 #include "platform/springboard/sb_application_icon.h"
 #include "platform/uikit/ui_alert_view.h"
@@ -24,10 +25,10 @@ void Icons_iconTapped(objc::id, objc::SEL, objc::id iconView) {
 }
 
 void Icons_openFolder_animated(objc::id self, objc::SEL, objc::id folder, bool) {
-  asController(self)->openFolder = objc::cast<SBFolder>(folder);
+  asController(self)->setOpenFolder(objc::cast<SBFolder>(folder));
 }
 void Icons_closeFolderAnimated(objc::id self, objc::SEL, bool) {
-  asController(self)->openFolder = nullptr;
+  asController(self)->setOpenFolder(nullptr);
 }
 objc::Ref<objc::Object> Icons_openFolder(objc::id self, objc::SEL) {
   return asController(self)->openFolder;
@@ -38,6 +39,7 @@ bool Icons_hasOpenFolder(objc::id self, objc::SEL) {
 void Icons_relayout(objc::id self, objc::SEL) {
   ++asController(self)->relayouts;
   asController(self)->model->checkNewsstand();
+  sb::layOutHomeScreen();
 }
 
 bool Icons_isEditing(objc::id self, objc::SEL) { return asController(self)->editing; }
@@ -86,7 +88,10 @@ SBIconController* SBIconController::shared() {
 
 SBIconView* SBIconController::iconViewFor(SBIcon* icon, int location) {
   auto& view = iconViews_[{icon, location}];
-  if (!view) view = SBIconView::create(icon, location);
+  if (!view) {
+    view = SBIconView::create(icon, location);
+    view->delegate = this;
+  }
   return view.get();
 }
 
@@ -115,6 +120,11 @@ void SBIconController::deleteIcon(SBIcon* icon) {
     SBApplicationController::shared()->uninstall(app->application->bundleIdentifier);
   std::erase_if(iconViews_, [icon](const auto& entry) { return entry.first.first == icon; });
   objc::send(this, sel_relayout);
+}
+
+void SBIconController::setOpenFolder(SBFolder* folder) {
+  openFolder = folder;
+  sb::layOutHomeScreen();
 }
 
 objc::Class* SBIconController::cls() {

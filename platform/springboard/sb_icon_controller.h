@@ -27,7 +27,8 @@ class SBIconController : public NSObject {
   objc::Ref<SBIcon> grabbedIcon;
   objc::Ref<SBIcon> iconToDelete;  // while its delete confirmation is up
 
-  // The view that shows `icon` at `location`, made on first use.
+  // The view that shows `icon` at `location`, made on first use; its taps
+  // come here.
   SBIconView* iconViewFor(SBIcon* icon, int location = kSBIconLocationHomeScreen);
   // A person picks `icon` up while editing and puts it down at `index` of its
   // list (the home screen's or the dock's). Returns whether it moved: an icon
@@ -35,6 +36,8 @@ class SBIconController : public NSObject {
   bool moveIcon(SBIcon* icon, std::size_t index);
   // Removes the icon from the home screen, and its application from the device.
   void deleteIcon(SBIcon* icon);
+  // Opens a folder (null: closes the open one) and lays the home screen out.
+  void setOpenFolder(SBFolder* folder);
 
  private:
   std::map<std::pair<const SBIcon*, int>, objc::Ref<SBIconView>> iconViews_;

@@ -1,5 +1,9 @@
 #include "platform/springboard/sb_ui_controller.h"
 
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_screen.h"
+
 #include "platform/springboard/sb_app_switcher_controller.h"
 #include "platform/springboard/sb_application_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
@@ -27,7 +31,7 @@ void UI_activateApplicationAnimated(objc::id self, objc::SEL, objc::id applicati
   if (!app || asUI(self)->frontApplication.get() == app) return;
   objc::send(app, sel_willActivate);
   asUI(self)->frontApplication = app;
-  SBIconController::shared()->openFolder = nullptr;
+  SBIconController::shared()->setOpenFolder(nullptr);
   SBAppSwitcherController::shared()->noteActivated(app->bundleIdentifier);
 }
 
@@ -72,7 +76,9 @@ SBUIController* SBUIController::shared() {
 void SBUIController::makeWindow() {
   if (window) return;
   window = objc::make<UIWindow>();
-  objc::send(window, sel_initWithFrame, CGRect{0, 0, 768, 1024});
+  objc::send(window, sel_initWithFrame,
+             objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds));
+  objc::send(window, sel_setBackgroundColor, UIColor::withRGBA(0.12, 0.23, 0.37, 1).get());
   objc::send(window, sel_makeKeyAndVisible);
 }
 

@@ -1,5 +1,5 @@
 // What a person sees on SpringBoard's screen, read from the stand-in's state,
-// and a printout of it for the simulator and for test failure messages.
+// and a printout of it for tests and their failure messages.
 //
 //   sb::ScreenState screen = sb::readScreen();
 //   screen.frontApplication;          // "com.apple.mobilemail", or "" on the home screen

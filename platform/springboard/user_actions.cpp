@@ -116,8 +116,8 @@ Outcome activateApplication(const std::string& bundleIdentifier) {
   return Outcome::ok();
 }
 
-void lockDevice() { SBAwayController::shared()->locked = true; }
-void unlockDevice() { SBAwayController::shared()->locked = false; }
+void lockDevice() { SBAwayController::shared()->setLocked(true); }
+void unlockDevice() { SBAwayController::shared()->setLocked(false); }
 
 void setDisplayOn(bool on) {
   displayOn() = on;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/dialog_window.h"
 #include "platform/uikit/ui_alert_view.h"
+#include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_window.h"
 
 namespace ui {
 
@@ -16,7 +20,7 @@ void AlertPresenter::show(UIAlertView* alert) {
   if (visible_)
     waiting_.emplace_back(alert);
   else
-    visible_ = alert;
+    putOnScreen(objc::Ref<UIAlertView>(alert));
 }
 
 bool AlertPresenter::isPresenting(const UIAlertView* alert) const {
@@ -26,7 +30,11 @@ bool AlertPresenter::isPresenting(const UIAlertView* alert) const {
 }
 
 objc::Ref<UIAlertView> AlertPresenter::withdraw(const UIAlertView* alert) {
-  if (alert && visible_.get() == alert) return std::exchange(visible_, nullptr);
+  if (alert && visible_.get() == alert) {
+    objc::Ref<UIAlertView> taken = visible_;
+    takeOffScreen();
+    return taken;
+  }
   auto it = std::find_if(waiting_.begin(), waiting_.end(),
                          [alert](const objc::Ref<UIAlertView>& a) { return a.get() == alert; });
   if (it == waiting_.end()) return nullptr;
@@ -37,8 +45,36 @@ objc::Ref<UIAlertView> AlertPresenter::withdraw(const UIAlertView* alert) {
 
 void AlertPresenter::showNextWaiting() {
   if (visible_ || waiting_.empty()) return;
-  visible_ = waiting_.front();
+  objc::Ref<UIAlertView> next = waiting_.front();
   waiting_.pop_front();
+  putOnScreen(next);
+}
+
+void AlertPresenter::putOnScreen(objc::Ref<UIAlertView> alert) {
+  visible_ = alert;
+  window_ = makeDialogWindow();
+  alert->layOut(window_->frame.size);
+  objc::send(window_, sel_addSubview, static_cast<objc::id>(alert.get()));
+  previousKeyWindow_ = UIApplication::shared()->keyWindow.get();
+  objc::send(window_, sel_makeKeyAndVisible);
+  if (!alert->textFields.empty()) objc::send(alert->textFields.front(), sel_becomeFirstResponder);
+}
+
+void AlertPresenter::takeOffScreen() {
+  objc::Ref<UIAlertView> alert = std::exchange(visible_, nullptr);
+  objc::Ref<UIWindow> window = std::exchange(window_, nullptr);
+  objc::send(alert, sel_endEditing, true);
+  objc::send(alert, sel_removeFromSuperview);
+  objc::send(window, sel_setHidden, true);
+  UIApplication* app = UIApplication::shared();
+  if (app->keyWindow.get() == window.get()) {
+    if (UIWindow* previous = previousKeyWindow_.get())
+      app->makeKey(previous);
+    else
+      app->keyWindow = nullptr;
+  }
+  std::erase_if(app->windows,
+                [&](const objc::WeakPtr<UIWindow>& w) { return w.get() == window.get(); });
 }
 
 }  // namespace ui

@@ -1,11 +1,15 @@
 // The window system's side of alerts. One alert is on screen at a time; a
 // second `show` while one is visible waits in line and comes up when the
 // visible one has been dismissed (alerts queue, oldest first). The presenter
-// holds each shown alert strongly until it is dismissed. While an alert is on
-// screen it is modal: touches reach only its buttons and its text fields.
+// holds each shown alert strongly until it is dismissed.
+//
+// The alert on screen sits in a window of its own at alert level, over a
+// dimmed backdrop that covers the whole screen, so touches reach nothing
+// under it. That window is the key window while the alert is up, and the
+// alert's first text field has the keyboard; the previous key window gets
+// its place back when the alert goes.
 //
 //   auto& screen = ui::AlertPresenter::shared();
-//   if (screen.blocksTouches()) return;             // the tap lands on the alert
 //   UIAlertView* front = screen.visibleAlert();
 //   front->tapButton(0);                            // a person taps "Cancel"
 #pragma once
@@ -36,7 +40,12 @@ class AlertPresenter {
   bool blocksTouches() const { return visible_ != nullptr; }
 
  private:
+  void putOnScreen(objc::Ref<UIAlertView> alert);
+  void takeOffScreen();
+
   objc::Ref<UIAlertView> visible_;
+  objc::Ref<UIWindow> window_;  // the visible alert's
+  objc::WeakPtr<UIWindow> previousKeyWindow_;
   std::deque<objc::Ref<UIAlertView>> waiting_;
 };
 

@@ -95,6 +95,9 @@ inline constexpr objc::Selector<long()> sel_numberOfSections{"numberOfSections"}
 inline constexpr objc::Selector<long(long)> sel_numberOfRowsInSection{"numberOfRowsInSection:"};
 inline constexpr objc::Selector<CGPoint()> sel_contentOffset{"contentOffset"};
 inline constexpr objc::Selector<void(CGPoint)> sel_setContentOffset{"setContentOffset:"};
+// The table's delegate is told when a person taps a row (delegate: sel_delegate / sel_setDelegate).
+inline constexpr objc::Selector<void(objc::id, NSIndexPath)> sel_tableView_didSelectRowAtIndexPath{
+    "tableView:didSelectRowAtIndexPath:"};
 
 // UITableViewCell
 inline constexpr objc::Selector<objc::id(long, std::string)> sel_initWithStyle_reuseIdentifier{

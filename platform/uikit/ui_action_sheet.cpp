@@ -1,5 +1,12 @@
 #include "platform/uikit/ui_action_sheet.h"
 
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/dialog_window.h"
+#include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/ui_button.h"
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_label.h"
+
 namespace {
 
 // The window system's hold on the sheet on screen.
@@ -54,12 +61,11 @@ std::string Sheet_buttonTitleAtIndex(objc::id self, objc::SEL, long index) {
 }
 
 // A new sheet replaces the one on screen, as the platform closes it first.
-void Sheet_showInView(objc::id self, objc::SEL, objc::id view) {
+void Sheet_showInView(objc::id self, objc::SEL, objc::id) {
   UIActionSheet* sheet = asSheet(self);
   if (auto& current = shownSheet(); current && current.get() != sheet)
     objc::send(current, sel_dismissWithClickedButtonIndex_animated, -1L, false);
-  if (view) objc::send(view, sel_addSubview, self);
-  sheet->visible = true;
+  sheet->show();
   shownSheet() = sheet;
 }
 
@@ -67,16 +73,78 @@ void Sheet_dismiss(objc::id self, objc::SEL, long, bool) {
   UIActionSheet* sheet = asSheet(self);
   if (!sheet->visible) return;
   objc::Ref<UIActionSheet> keep(sheet);
-  sheet->visible = false;
-  objc::send(self, sel_removeFromSuperview);
+  sheet->hide();
   if (shownSheet().get() == sheet) shownSheet() = nullptr;
 }
+
+inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
+
+void Sheet_buttonClicked(objc::id self, objc::SEL, objc::id button) {
+  asSheet(self)->tapButton(ui::buttonIndex(asSheet(self), button));
+}
+
+constexpr double kRowHeight = 44;
+constexpr double kTitleHeight = 44;
+
+objc::Ref<UIColor> rgb(double r, double g, double b) { return UIColor::withRGBA(r, g, b, 1); }
 
 bool Sheet_isVisible(objc::id self, objc::SEL) { return asSheet(self)->visible; }
 
 }  // namespace
 
 UIActionSheet* UIActionSheet::visibleSheet() { return shownSheet().get(); }
+
+void UIActionSheet::show() {
+  window_ = ui::makeDialogWindow();
+  layOut(window_->frame.size);
+  objc::send(window_, sel_addSubview, static_cast<objc::id>(this));
+  objc::send(window_, sel_setHidden, false);
+  visible = true;
+}
+
+void UIActionSheet::hide() {
+  visible = false;
+  objc::send(this, sel_removeFromSuperview);
+  objc::send(std::exchange(window_, nullptr), sel_setHidden, true);
+}
+
+void UIActionSheet::layOut(CGSize screen) {
+  for (const auto& view : std::vector<objc::Ref<UIView>>(subviews))
+    objc::send(view, sel_removeFromSuperview);
+  const bool black =
+      style == UIActionSheetStyleBlackOpaque || style == UIActionSheetStyleBlackTranslucent;
+  auto textColor = black ? rgb(1, 1, 1) : rgb(0.56, 0.56, 0.58);
+  double y = 0;
+  if (!title.empty()) {
+    auto label = objc::make<UILabel>();
+    objc::send(label, sel_initWithFrame, CGRect{0, 0, screen.width, kTitleHeight});
+    objc::send(label, sel_setText, title);
+    objc::send(label, sel_setFont, UIFont::systemFont(13, false).get());
+    objc::send(label, sel_setTextAlignment, NSTextAlignmentCenter);
+    objc::send(label, sel_setTextColor, textColor.get());
+    objc::send(this, sel_addSubview, label.get());
+    y = kTitleHeight;
+  }
+  for (std::size_t i = 0; i < buttonTitles.size(); ++i) {
+    auto made = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeSystem);
+    auto* button = static_cast<UIButton*>(made.get());
+    objc::send(button, sel_setFrame, CGRect{0, y, screen.width, kRowHeight});
+    objc::send(button, sel_setTitle_forState, buttonTitles[i], UIControlStateNormal);
+    const long index = static_cast<long>(i);
+    auto color = index == destructiveButtonIndex ? rgb(1, 0.231, 0.188)
+                 : black                         ? rgb(1, 1, 1)
+                                                 : rgb(0, 0.478, 1);
+    objc::send(button, sel_setTitleColor_forState, color.get(), UIControlStateNormal);
+    if (index == cancelButtonIndex)
+      objc::send(button, sel_setFont, UIFont::systemFont(17, true).get());
+    objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
+               std::string(sel__buttonClicked.name), UIControlEventTouchUpInside);
+    objc::send(this, sel_addSubview, made.get());
+    y += kRowHeight;
+  }
+  objc::send(this, sel_setFrame, CGRect{0, screen.height - y, screen.width, y});
+  objc::send(this, sel_setBackgroundColor, (black ? rgb(0, 0, 0) : rgb(0.97, 0.97, 0.97)).get());
+}
 
 bool UIActionSheet::tapButton(long index) {
   if (!visible || index < 0 || index >= static_cast<long>(buttonTitles.size())) return false;
@@ -107,6 +175,7 @@ objc::Class* UIActionSheet::cls() {
         k->addMethod(sel_showInView, &Sheet_showInView);
         k->addMethod(sel_dismissWithClickedButtonIndex_animated, &Sheet_dismiss);
         k->addMethod(sel_isVisible, &Sheet_isVisible);
+        k->addMethod(sel__buttonClicked, &Sheet_buttonClicked);
       });
   return c;
 }

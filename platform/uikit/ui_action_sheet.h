@@ -14,6 +14,11 @@
 // A person's tap sends actionSheet:clickedButtonAtIndex: to the (weak)
 // delegate, then dismisses; dismissWithClickedButtonIndex:animated: sent by
 // code dismisses without telling the delegate.
+//
+// On screen the sheet is a column of views at the bottom of a window of its
+// own, over a dimmed backdrop that covers the screen (touches reach nothing
+// under it): its title, then a button for each title, the destructive one in
+// red; the black styles make it black with white text.
 #pragma once
 
 #include <string>
@@ -21,6 +26,7 @@
 
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/ui_view.h"
+#include "platform/uikit/ui_window.h"
 
 class UIActionSheet : public UIView {
  public:
@@ -39,4 +45,12 @@ class UIActionSheet : public UIView {
 
   // A person taps button `index`. Returns whether the tap landed.
   bool tapButton(long index);
+
+  // The window system's side: on and off the screen.
+  void show();
+  void hide();
+
+ private:
+  void layOut(CGSize screen);
+  objc::Ref<UIWindow> window_;  // while on screen
 };

@@ -1,8 +1,15 @@
 #include "platform/uikit/ui_alert_view.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/dialog_window.h"
+#include "platform/uikit/text_layout.h"
+#include "platform/uikit/toolkit_selectors.h"
+#include "platform/uikit/ui_button.h"
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_label.h"
 
 namespace {
 
@@ -110,7 +117,70 @@ void Alert_dismissWithClickedButtonIndex(objc::id self, objc::SEL, long index, b
   presenter.showNextWaiting();
 }
 
+inline constexpr objc::Selector<void(objc::id)> sel__buttonClicked{"_buttonClicked:"};
+
+void Alert_buttonClicked(objc::id self, objc::SEL, objc::id button) {
+  asAlert(self)->tapButton(ui::buttonIndex(asAlert(self), button));
+}
+
+// Sizes of the platform's alert, in points.
+constexpr double kWidth = 270;
+constexpr double kPadding = 16;
+constexpr double kFieldHeight = 30;
+constexpr double kButtonHeight = 44;
+
+objc::Ref<UILabel> makeLabel(const std::string& text, double size, bool bold, double top) {
+  auto label = objc::make<UILabel>();
+  const double width = kWidth - 2 * kPadding;
+  objc::send(label, sel_setFont, UIFont::systemFont(size, bold).get());
+  objc::send(label, sel_setText, text);
+  objc::send(label, sel_setNumberOfLines, 0L);
+  objc::send(label, sel_setTextAlignment, NSTextAlignmentCenter);
+  const CGSize fits = ui::textSize(*label->font, text, width, 0);
+  objc::send(label, sel_setFrame, CGRect{kPadding, top, width, fits.height});
+  return label;
+}
+
 }  // namespace
+
+void UIAlertView::layOut(CGSize screen) {
+  for (const auto& view : std::vector<objc::Ref<UIView>>(subviews))
+    objc::send(view, sel_removeFromSuperview);
+  double y = kPadding;
+  for (const auto& [text, size, bold] :
+       {std::tuple{title, 17.0, true}, std::tuple{message, 13.0, false}}) {
+    if (text.empty()) continue;
+    auto label = makeLabel(text, size, bold, y);
+    objc::send(this, sel_addSubview, label.get());
+    y += label->frame.size.height + 4;
+  }
+  for (const auto& field : textFields) {
+    objc::send(field, sel_setFrame, CGRect{kPadding, y + 8, kWidth - 2 * kPadding, kFieldHeight});
+    objc::send(this, sel_addSubview, static_cast<objc::id>(field.get()));
+    y += kFieldHeight + 8;
+  }
+  y += kPadding;
+  const bool sideBySide = buttonTitles.size() == 2;
+  const double buttonWidth = sideBySide ? kWidth / 2 : kWidth;
+  for (std::size_t i = 0; i < buttonTitles.size(); ++i) {
+    auto made = objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeSystem);
+    auto* button = static_cast<UIButton*>(made.get());
+    const double x = sideBySide ? buttonWidth * static_cast<double>(i) : 0;
+    const double top = sideBySide ? y : y + kButtonHeight * static_cast<double>(i);
+    objc::send(button, sel_setFrame, CGRect{x, top, buttonWidth, kButtonHeight});
+    objc::send(button, sel_setTitle_forState, buttonTitles[i], UIControlStateNormal);
+    objc::send(button, sel_setTitleColor_forState, UIColor::withRGBA(0, 0.478, 1, 1).get(),
+               UIControlStateNormal);
+    objc::send(button, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
+               std::string(sel__buttonClicked.name), UIControlEventTouchUpInside);
+    objc::send(this, sel_addSubview, made.get());
+  }
+  const double rows = sideBySide ? 1 : static_cast<double>(buttonTitles.size());
+  const double height = y + kButtonHeight * rows;
+  objc::send(this, sel_setFrame,
+             CGRect{(screen.width - kWidth) / 2, (screen.height - height) / 2, kWidth, height});
+  objc::send(this, sel_setBackgroundColor, UIColor::withRGBA(0.97, 0.97, 0.97, 1).get());
+}
 
 bool UIAlertView::tapButton(long index) {
   if (ui::AlertPresenter::shared().visibleAlert() != this) return false;
@@ -148,6 +218,7 @@ objc::Class* UIAlertView::cls() {
         k->addMethod(sel_textFieldAtIndex, &Alert_textFieldAtIndex);
         k->addMethod(sel_show, &Alert_show);
         k->addMethod(sel_isVisible, &Alert_isVisible);
+        k->addMethod(sel__buttonClicked, &Alert_buttonClicked);
         k->addMethod(sel_dismissWithClickedButtonIndex_animated,
                      &Alert_dismissWithClickedButtonIndex);
       });

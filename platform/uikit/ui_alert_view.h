@@ -14,6 +14,10 @@
 // Dismissing an alert that is not shown (never shown, or already dismissed)
 // does nothing. The delegate is weak. textFieldAtIndex: past the fields of the
 // style throws std::out_of_range, as the platform raises.
+//
+// On screen (alert_presenter.h) the alert is made of views: its title and
+// message labels, its text fields and a button for each title (two side by
+// side, more stacked), laid out when it comes up.
 #pragma once
 
 #include <string>
@@ -39,4 +43,6 @@ class UIAlertView : public UIView {
   bool tapButton(long index);
   // The index of the first button titled `title`, or -1.
   long buttonIndexForTitle(const std::string& title) const;
+  // Makes the alert's views anew and centres it on a screen of this size.
+  void layOut(CGSize screen);
 };

@@ -1,6 +1,9 @@
 #include "platform/uikit/ui_button.h"
 
+#include "platform/uikit/screen_tree.h"
 #include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_image.h"
 
 namespace {
 
@@ -46,19 +49,6 @@ objc::Ref<objc::Object> Button_font(objc::id self, objc::SEL) { return asButton(
 void Button_setFont(objc::id self, objc::SEL, objc::id font) {
   if (UIFont* given = objc::cast<UIFont>(font)) asButton(self)->font = given;
 }
-bool Button_isEnabled(objc::id self, objc::SEL) { return asButton(self)->enabled; }
-void Button_setEnabled(objc::id self, objc::SEL, bool enabled) {
-  asButton(self)->enabled = enabled;
-}
-bool Button_isHighlighted(objc::id self, objc::SEL) { return asButton(self)->highlighted; }
-void Button_setHighlighted(objc::id self, objc::SEL, bool highlighted) {
-  asButton(self)->highlighted = highlighted;
-}
-void Button_addTarget(objc::id self, objc::SEL, objc::id target, std::string action,
-                      unsigned long events) {
-  asButton(self)->targets.push_back(
-      {objc::WeakPtr<objc::Object>(target), std::move(action), events});
-}
 
 CGSize Button_sizeThatFits(objc::id self, objc::SEL, CGSize) {
   const UIButton* button = asButton(self);
@@ -67,39 +57,22 @@ CGSize Button_sizeThatFits(objc::id self, objc::SEL, CGSize) {
 
 }  // namespace
 
-unsigned long UIButton::state() const {
-  if (!enabled) return UIControlStateDisabled;
-  return highlighted ? UIControlStateHighlighted : UIControlStateNormal;
-}
-
 std::string UIButton::currentTitle() const { return forState(titles, state()); }
+objc::Ref<objc::Object> UIButton::currentImage() const { return forState(images, state()); }
 
-bool UIButton::tap() {
-  if (!enabled || hidden) return false;
-  objc::Ref<UIButton> keep(this);  // an action may close what holds the button
-  objc::send(this, sel_setHighlighted, true);
-  sendActions(UIControlEventTouchDown);
-  objc::send(this, sel_setHighlighted, false);
-  sendActions(UIControlEventTouchUpInside);
-  return true;
-}
-
-void UIButton::sendActions(unsigned long events) {
-  const std::vector<Target> snapshot = targets;  // an action may add targets
-  for (const Target& t : snapshot) {
-    objc::Ref<objc::Object> receiver = t.receiver.lock();
-    if (!receiver || !(t.events & events) || t.action.empty()) continue;
-    if (t.action.back() == ':')
-      objc::send(receiver, objc::Selector<void(objc::id)>{t.action.c_str()},
-                 static_cast<objc::id>(this));
-    else
-      objc::send(receiver, objc::Selector<void()>{t.action.c_str()});
-  }
+void UIButton::describe(ui::ViewNode& node) const {
+  UIControl::describe(node);
+  node.text = currentTitle();
+  if (auto* image = objc::cast<UIImage>(currentImage().get())) image->describe(node);
+  if (auto* color = objc::cast<UIColor>(forState(titleColors, state()).get()))
+    node.textColor = color->components();
+  node.fontSize = font->pointSize;
+  node.boldFont = font->bold;
 }
 
 objc::Class* UIButton::cls() {
   static objc::Class* c =
-      objc::defineClass<UIButton>("UIButton", UIView::cls(), [](objc::Class* k) {
+      objc::defineClass<UIButton>("UIButton", UIControl::cls(), [](objc::Class* k) {
         k->addClassMethod(sel_buttonWithType, &Button_buttonWithType);
         k->addMethod(sel_setTitle_forState, &Button_setTitle);
         k->addMethod(sel_titleForState, &Button_titleForState);
@@ -110,11 +83,6 @@ objc::Class* UIButton::cls() {
         k->addMethod(sel_setShowsTouchWhenHighlighted, &Button_setShowsTouchWhenHighlighted);
         k->addMethod(sel_font, &Button_font);
         k->addMethod(sel_setFont, &Button_setFont);
-        k->addMethod(sel_isEnabled, &Button_isEnabled);
-        k->addMethod(sel_setEnabled, &Button_setEnabled);
-        k->addMethod(sel_isHighlighted, &Button_isHighlighted);
-        k->addMethod(sel_setHighlighted, &Button_setHighlighted);
-        k->addMethod(sel_addTarget_action_forControlEvents, &Button_addTarget);
         k->addMethod(sel_sizeThatFits, &Button_sizeThatFits);
       });
   return c;

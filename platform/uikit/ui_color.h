@@ -4,6 +4,7 @@
 //   static_cast<UIColor*>(black.get())->isBlack();   // YES
 #pragma once
 
+#include "platform/graphics/color.h"
 #include "platform/objc/runtime.h"
 #include "platform/uikit/selectors.h"
 
@@ -15,4 +16,5 @@ class UIColor : public NSObject {
   double red = 0, green = 0, blue = 0, alpha = 1;
 
   bool isBlack() const { return red == 0 && green == 0 && blue == 0 && alpha == 1; }
+  gfx::Color components() const { return gfx::Color::rgb(red, green, blue, alpha); }
 };

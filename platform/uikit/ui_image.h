@@ -4,6 +4,9 @@
 //
 //   objc::Ref<UIImage> image = UIImage::named("launch image of com.apple.mobilemail");
 //   image->name;
+//
+// One read from a file is named by its device path; the screen tree shows
+// its file name and keeps the path for drawing.
 #pragma once
 
 #include <optional>
@@ -12,6 +15,10 @@
 #include "platform/graphics/image.h"
 #include "platform/objc/runtime.h"
 
+namespace ui {
+struct ViewNode;
+}  // namespace ui
+
 class UIImage : public NSObject {
  public:
   static objc::Class* cls();
@@ -19,4 +26,7 @@ class UIImage : public NSObject {
 
   std::string name;
   std::optional<gfx::Image> picture;  // none for a named stand-in image
+
+  // Sets the node's image (and the path of a file's).
+  void describe(ui::ViewNode& node) const;
 };

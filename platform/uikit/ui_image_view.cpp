@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_image_view.h"
 
+#include "platform/uikit/screen_tree.h"
+
 namespace {
 
 UIImageView* asImageView(objc::id self) { return static_cast<UIImageView*>(self); }
@@ -19,14 +21,12 @@ objc::id ImageView_initWithImage(objc::id self, objc::SEL, objc::id image) {
   }
   return self;
 }
-bool ImageView_isUserInteractionEnabled(objc::id self, objc::SEL) {
-  return asImageView(self)->userInteractionEnabled;
-}
-void ImageView_setUserInteractionEnabled(objc::id self, objc::SEL, bool enabled) {
-  asImageView(self)->userInteractionEnabled = enabled;
-}
-
 }  // namespace
+
+void UIImageView::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  if (image) image->describe(node);
+}
 
 objc::Class* UIImageView::cls() {
   static objc::Class* c =
@@ -34,8 +34,6 @@ objc::Class* UIImageView::cls() {
         k->addMethod(sel_initWithImage, &ImageView_initWithImage);
         k->addMethod(sel_image, &ImageView_image);
         k->addMethod(sel_setImage, &ImageView_setImage);
-        k->addMethod(sel_isUserInteractionEnabled, &ImageView_isUserInteractionEnabled);
-        k->addMethod(sel_setUserInteractionEnabled, &ImageView_setUserInteractionEnabled);
       });
   return c;
 }

@@ -16,6 +16,9 @@ class UIImageView : public UIView {
  public:
   static objc::Class* cls();
 
+  UIImageView() { userInteractionEnabled = false; }
+
   objc::Ref<UIImage> image;
-  bool userInteractionEnabled = false;
+
+  void describe(ui::ViewNode& node) const override;
 };

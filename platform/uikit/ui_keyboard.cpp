@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_keyboard.h"
 
+#include "platform/uikit/ui_keyboard_view.h"
+
 #include <cstdio>
 
 #include "platform/foundation/notification_center.h"
@@ -57,6 +59,7 @@ void move(bool up) {
   auto& center = ns::NotificationCenter::defaultCenter();
   center.post(UIKeyboardWillChangeFrameNotification, {}, info);
   center.post(up ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, {}, info);
+  showWindow(up);
 }
 
 }  // namespace
@@ -67,6 +70,7 @@ CGRect frame() { return frameWhen(shown()); }
 
 void firstResponderChanged() {
   if (ui::firstResponder()) {
+    if (shown()) showWindow(true);  // the keys of the new responder's keyboard
     move(true);
     return;
   }

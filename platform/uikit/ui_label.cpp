@@ -1,5 +1,8 @@
 #include "platform/uikit/ui_label.h"
 
+#include "platform/uikit/screen_tree.h"
+#include "platform/uikit/ui_color.h"
+
 #include "platform/uikit/text_layout.h"
 
 namespace {
@@ -48,6 +51,14 @@ std::vector<std::string> UILabel::lines() const {
   if (numberOfLines > 0 && static_cast<long>(shown.size()) > numberOfLines)
     shown.resize(numberOfLines);
   return shown;
+}
+
+void UILabel::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  node.text = text;
+  if (auto* color = objc::cast<UIColor>(textColor.get())) node.textColor = color->components();
+  node.fontSize = font->pointSize;
+  node.boldFont = font->bold;
 }
 
 objc::Class* UILabel::cls() {

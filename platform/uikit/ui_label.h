@@ -19,6 +19,8 @@ class UILabel : public UIView {
  public:
   static objc::Class* cls();
 
+  UILabel() { userInteractionEnabled = false; }
+
   std::string text;
   objc::Ref<UIFont> font = UIFont::systemFont(17, false);
   objc::Ref<objc::Object> textColor;  // a UIColor; black when null
@@ -28,4 +30,6 @@ class UILabel : public UIView {
 
   // The lines shown within the label's width.
   std::vector<std::string> lines() const;
+
+  void describe(ui::ViewNode& node) const override;
 };

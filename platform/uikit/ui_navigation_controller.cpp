@@ -1,5 +1,8 @@
 #include "platform/uikit/ui_navigation_controller.h"
 
+#include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_screen.h"
+
 namespace {
 
 UINavigationController* asNav(objc::id self) { return static_cast<UINavigationController*>(self); }
@@ -13,6 +16,7 @@ void push(UINavigationController* nav, UIViewController* page, bool animated) {
   if (leaving) objc::send(leaving, sel_viewWillDisappear, animated);
   nav->stack.emplace_back(page);
   page->navigationController = nav;
+  nav->showTopPage();
   objc::send(page, sel_viewWillAppear, animated);
   if (leaving) objc::send(leaving, sel_viewDidDisappear, animated);
   objc::send(page, sel_viewDidAppear, animated);
@@ -23,6 +27,7 @@ objc::id Nav_initWithRootViewController(objc::id self, objc::SEL, objc::id root)
   if (auto* page = objc::cast<UIViewController>(root)) {
     asNav(self)->stack.emplace_back(page);
     page->navigationController = asNav(self);
+    asNav(self)->showTopPage();
   }
   return self;
 }
@@ -46,6 +51,7 @@ ns::Array popTo(UINavigationController* nav, std::size_t keep, bool animated) {
     page->navigationController = nullptr;
     popped.insert(popped.begin(), ns::Value(objc::Ref<objc::Object>(page)));
   }
+  nav->showTopPage();
   objc::Ref<UIViewController> revealed(top(nav));
   objc::send(revealed, sel_viewWillAppear, animated);
   objc::send(leaving, sel_viewDidDisappear, animated);
@@ -66,6 +72,23 @@ ns::Array Nav_popToRoot(objc::id self, objc::SEL, bool animated) {
 }
 
 objc::Ref<objc::Object> Nav_top(objc::id self, objc::SEL) { return top(asNav(self)); }
+
+// The view, with the navigation bar along its top, made on first use.
+objc::Ref<objc::Object> Nav_view(objc::id self, objc::SEL cmd) {
+  UINavigationController* nav = asNav(self);
+  const bool made = nav->view != nullptr;
+  auto view = UIViewController::cls()->lookup(sel_view)(self, cmd);
+  if (made) return view;
+  nav->navigationBar = objc::make<UINavigationBar>();
+  objc::send(nav->navigationBar, sel_initWithFrame,
+             CGRect{0, kUIStatusBarHeight, nav->view->frame.size.width, UINavigationBar::kHeight});
+  nav->navigationBar->navigationController = nav;
+  objc::send(nav->navigationBar, sel_setBackgroundColor,
+             UIColor::withRGBA(0.97, 0.97, 0.97, 1).get());
+  objc::send(view, sel_addSubview, static_cast<objc::id>(nav->navigationBar.get()));
+  nav->showTopPage();
+  return view;
+}
 
 ns::Array Nav_viewControllers(objc::id self, objc::SEL) {
   ns::Array pages;
@@ -88,6 +111,21 @@ void Nav_viewDidDisappear(objc::id self, objc::SEL, bool animated) {
 
 }  // namespace
 
+void UINavigationController::showTopPage() {
+  if (!view) return;
+  UIViewController* page = top(this);
+  for (const auto& shown : std::vector<objc::Ref<UIView>>(view->subviews))
+    if (shown.get() != navigationBar.get() && (!page || shown.get() != page->view.get()))
+      objc::send(shown, sel_removeFromSuperview);
+  if (!page) return;
+  auto pageView = objc::send(page, sel_view);
+  if (!pageView) return;
+  CGRect frame = objc::send(pageView, sel_frame);
+  frame.origin = CGPoint{0, kBarsHeight};
+  objc::send(pageView, sel_setFrame, frame);
+  objc::send(view, sel_insertSubview_atIndex, pageView.get(), 0L);
+}
+
 objc::Class* UINavigationController::cls() {
   static objc::Class* c = objc::defineClass<UINavigationController>(
       "UINavigationController", UIViewController::cls(), [](objc::Class* k) {
@@ -96,6 +134,7 @@ objc::Class* UINavigationController::cls() {
         k->addMethod(sel_popViewControllerAnimated, &Nav_pop);
         k->addMethod(sel_popToRootViewControllerAnimated, &Nav_popToRoot);
         k->addMethod(sel_topViewController, &Nav_top);
+        k->addMethod(sel_view, &Nav_view);
         k->addMethod(sel_viewControllers, &Nav_viewControllers);
         k->addMethod(sel_viewWillAppear, &Nav_viewWillAppear);
         k->addMethod(sel_viewWillDisappear, &Nav_viewWillDisappear);

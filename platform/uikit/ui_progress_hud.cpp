@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_progress_hud.h"
 
+#include "platform/uikit/screen_tree.h"
+
 #include "platform/uikit/controller_selectors.h"
 
 namespace {
@@ -22,6 +24,11 @@ void Hud_hide(objc::id self, objc::SEL) {
 }
 
 }  // namespace
+
+void UIProgressHUD::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  node.text = text;
+}
 
 objc::Class* UIProgressHUD::cls() {
   static objc::Class* c =

@@ -22,4 +22,6 @@ class UIProgressHUD : public UIView {
   std::string text;
   bool shown = false;
   bool isDone = false;
+
+  void describe(ui::ViewNode& node) const override;
 };

@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_progress_view.h"
 
+#include "platform/uikit/screen_tree.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,6 +18,11 @@ void Bar_setProgress(objc::id self, objc::SEL, float progress) {
 }
 
 }  // namespace
+
+void UIProgressView::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  node.value = progress;
+}
 
 objc::Class* UIProgressView::cls() {
   static objc::Class* c =

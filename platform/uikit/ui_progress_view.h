@@ -15,4 +15,6 @@ class UIProgressView : public UIView {
 
   long style = UIProgressViewStyleDefault;
   float progress = 0;
+
+  void describe(ui::ViewNode& node) const override;
 };

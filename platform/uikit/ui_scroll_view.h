@@ -1,5 +1,8 @@
-// UIScrollView: a view whose content may be larger than itself. The stand-in
-// keeps the content size and the indicator settings; it does not scroll.
+// UIScrollView: a view whose content may be larger than itself; it shows the
+// part at its content offset and clips the rest. A finger that moves more
+// than a few points scrolls it (ui_touch.h): the view the touch came down on
+// gets touchesCancelled:withEvent:, and the content follows the finger within
+// its size.
 //
 //   auto grid = objc::make<UIScrollView>();
 //   objc::send(grid, sel_initWithFrame, CGRect{0, 0, 375, 667});
@@ -15,6 +18,14 @@ class UIScrollView : public UIView {
   static objc::Class* cls();
 
   CGSize contentSize;
+  CGPoint contentOffset;
   bool showsHorizontalScrollIndicator = true;
   bool showsVerticalScrollIndicator = true;
+
+  UIScrollView() { clipsToBounds = true; }
+
+  CGPoint boundsOrigin() const override { return contentOffset; }
+  // The offset moved by (dx, dy), kept within the content.
+  CGPoint offsetMovedBy(double dx, double dy) const;
+  void describe(ui::ViewNode& node) const override;
 };

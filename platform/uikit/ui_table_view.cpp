@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_table_view.h"
 
+#include "platform/uikit/ui_color.h"
+
 #include "platform/uikit/controller_selectors.h"
 
 namespace {
@@ -13,7 +15,15 @@ UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
 objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long style) {
   objc::send(self, sel_initWithFrame, frame);
   asTable(self)->style = style;
+  if (style == UITableViewStyleGrouped)
+    objc::send(self, sel_setBackgroundColor, UIColor::withRGBA(0.94, 0.94, 0.96, 1).get());
   return self;
+}
+objc::Ref<objc::Object> Table_delegate(objc::id self, objc::SEL) {
+  return asTable(self)->delegate.lock();
+}
+void Table_setDelegate(objc::id self, objc::SEL, objc::id delegate) {
+  asTable(self)->delegate = delegate;
 }
 
 objc::Ref<objc::Object> Table_cellForRow(objc::id self, objc::SEL, NSIndexPath path) {
@@ -28,10 +38,6 @@ long Table_numberOfRows(objc::id self, objc::SEL, long section) {
   const auto& sections = asTable(self)->sections();
   if (section < 0 || section >= static_cast<long>(sections.size())) return 0;
   return static_cast<long>(sections[section].rows.size());
-}
-CGPoint Table_contentOffset(objc::id self, objc::SEL) { return asTable(self)->contentOffset; }
-void Table_setContentOffset(objc::id self, objc::SEL, CGPoint offset) {
-  asTable(self)->contentOffset = offset;
 }
 
 }  // namespace
@@ -53,6 +59,7 @@ void UITableView::setSections(std::vector<Section> sections) {
     }
     y += section.footer.empty() ? kSectionFooter : kSectionFooterWithText;
   }
+  contentSize = CGSize{frame.size.width, y};
 }
 
 bool UITableView::rowFrame(NSIndexPath path, CGRect& out) const {
@@ -61,6 +68,16 @@ bool UITableView::rowFrame(NSIndexPath path, CGRect& out) const {
   if (path.row < 0 || path.row >= static_cast<long>(rows.size())) return false;
   out = rows[path.row]->frame;
   return true;
+}
+
+bool UITableView::indexPathOf(const UITableViewCell* cell, NSIndexPath& path) const {
+  for (std::size_t s = 0; s < sections_.size(); ++s)
+    for (std::size_t r = 0; r < sections_[s].rows.size(); ++r)
+      if (sections_[s].rows[r].get() == cell) {
+        path = NSIndexPath{static_cast<long>(s), static_cast<long>(r)};
+        return true;
+      }
+  return false;
 }
 
 bool UITableView::isRowVisible(NSIndexPath path) const {
@@ -73,13 +90,13 @@ bool UITableView::isRowVisible(NSIndexPath path) const {
 
 objc::Class* UITableView::cls() {
   static objc::Class* c =
-      objc::defineClass<UITableView>("UITableView", UIView::cls(), [](objc::Class* k) {
+      objc::defineClass<UITableView>("UITableView", UIScrollView::cls(), [](objc::Class* k) {
         k->addMethod(sel_initWithFrame_style, &Table_initWithFrameStyle);
         k->addMethod(sel_cellForRowAtIndexPath, &Table_cellForRow);
         k->addMethod(sel_numberOfSections, &Table_numberOfSections);
         k->addMethod(sel_numberOfRowsInSection, &Table_numberOfRows);
-        k->addMethod(sel_contentOffset, &Table_contentOffset);
-        k->addMethod(sel_setContentOffset, &Table_setContentOffset);
+        k->addMethod(sel_delegate, &Table_delegate);
+        k->addMethod(sel_setDelegate, &Table_setDelegate);
       });
   return c;
 }

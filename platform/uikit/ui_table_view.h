@@ -12,16 +12,20 @@
 //
 // Layout (points): each section starts 35 below the previous one's end and
 // ends 10 below its last row (30 when it has a footer); rows are as high as
-// their cells.
+// their cells. A table is a scroll view (ui_scroll_view.h) as tall as its rows.
+//
+// A person's tap on a row tells the (weak) delegate
+// tableView:didSelectRowAtIndexPath:.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/uikit/index_path.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_table_view_cell.h"
 
-class UITableView : public UIView {
+class UITableView : public UIScrollView {
  public:
   static objc::Class* cls();
 
@@ -31,7 +35,7 @@ class UITableView : public UIView {
   };
 
   long style = 0;
-  CGPoint contentOffset;
+  objc::WeakPtr<objc::Object> delegate;
 
   // Replaces every row; the cells become the table's subviews, as wide as it.
   void setSections(std::vector<Section> sections);
@@ -39,6 +43,8 @@ class UITableView : public UIView {
   // The cell's frame in the table's content; false when there is no such row.
   bool rowFrame(NSIndexPath path, CGRect& frame) const;
   bool isRowVisible(NSIndexPath path) const;
+  // The row a cell shows; false for a cell that is not one of the table's.
+  bool indexPathOf(const UITableViewCell* cell, NSIndexPath& path) const;
 
  private:
   std::vector<Section> sections_;

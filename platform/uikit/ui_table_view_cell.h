@@ -1,5 +1,7 @@
-// UITableViewCell: one row of a table, a view that carries its own subviews
-// (labels, switches, badges). The stand-in keeps the row's texts as fields.
+// UITableViewCell: one row of a table, a view that carries its own subviews:
+// its text label at the left, its detail label (a value) at the right, and
+// whatever else its owner adds (switches, badges). A touch that lifts inside
+// the cell selects its row: the table tells its delegate.
 //
 //   auto cell = objc::make<UITableViewCell>();
 //   objc::send(cell, sel_initWithStyle_reuseIdentifier, UITableViewCellStyleDefault,
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_view.h"
 
 class UITableViewCell : public UIView {
@@ -21,6 +24,9 @@ class UITableViewCell : public UIView {
 
   long style = 0;
   std::string reuseIdentifier;
-  std::string text;        // the main label
-  std::string detailText;  // the value at the right, if any
+  objc::Ref<UILabel> textLabel;        // made with the cell
+  objc::Ref<UILabel> detailTextLabel;  // empty unless the row shows a value
+  bool selected = false;               // shown highlighted
+
+  void describe(ui::ViewNode& node) const override;
 };

@@ -1,6 +1,11 @@
 #include "platform/uikit/ui_text_field.h"
 
 #include "platform/foundation/value.h"
+#include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/screen_tree.h"
+#include "platform/uikit/touch_selectors.h"
+#include "platform/uikit/ui_responder.h"
+#include "platform/uikit/user_actions.h"
 
 namespace {
 
@@ -62,7 +67,31 @@ void Field_deleteBackward(objc::id self, objc::SEL) {
   if (delegateAllows(field, last, "")) field->text = std::move(kept);
 }
 
+void Field_touchesEnded(objc::id self, objc::SEL, objc::id touch, objc::id) {
+  const CGPoint at = objc::send(touch, sel_locationInView, self);
+  if (objc::send(self, sel_pointInside_withEvent, at, nullptr))
+    objc::send(self, sel_becomeFirstResponder);
+}
+void Field_touchesBegan(objc::id, objc::SEL, objc::id, objc::id) {}
+
 }  // namespace
+
+// A secure field shows a dot for every character.
+void UITextField::describe(ui::ViewNode& node) const {
+  UIView::describe(node);
+  if (secureTextEntry) {
+    node.text.clear();
+    for (std::size_t i = 0, n = ui::user::keystrokes(text).size(); i < n; ++i)
+      node.text += "\u2022";
+  } else {
+    node.text = text;
+  }
+  node.placeholder = placeholder;
+  node.keyboardType = keyboardType;
+  node.secure = secureTextEntry;
+  node.editing = ui::firstResponder() == this;
+  node.fontSize = 17;
+}
 
 objc::Class* UITextField::cls() {
   static objc::Class* c =
@@ -79,6 +108,8 @@ objc::Class* UITextField::cls() {
         k->addMethod(sel_setDelegate, &Field_setDelegate);
         k->addMethod(sel_insertText, &Field_insertText);
         k->addMethod(sel_deleteBackward, &Field_deleteBackward);
+        k->addMethod(sel_touchesBegan_withEvent, &Field_touchesBegan);
+        k->addMethod(sel_touchesEnded_withEvent, &Field_touchesEnded);
       });
   return c;
 }

@@ -6,6 +6,9 @@
 //   objc::send(field, sel_setDelegate, checker);
 //   objc::send(field, sel_insertText, std::string("4"));   // asks checker, then appends
 //   objc::send(field, sel_text);                           // "4" unless checker said NO
+//
+// A touch that lifts inside the field makes it the first responder (the
+// keyboard comes up for it).
 #pragma once
 
 #include <string>
@@ -21,4 +24,6 @@ class UITextField : public UIView {
   long keyboardType = UIKeyboardTypeDefault;
   bool secureTextEntry = false;
   objc::WeakPtr<objc::Object> delegate;
+
+  void describe(ui::ViewNode& node) const override;
 };

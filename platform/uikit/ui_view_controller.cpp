@@ -1,6 +1,10 @@
 #include "platform/uikit/ui_view_controller.h"
 
+#include <utility>
+
+#include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_screen.h"
+#include "platform/uikit/ui_window.h"
 
 namespace {
 
@@ -41,6 +45,13 @@ objc::Ref<objc::Object> Controller_presenting(objc::id self, objc::SEL) {
   return asController(self)->presenting.lock();
 }
 
+// The window a presenter's modal page comes up in.
+UIView* windowFor(UIViewController* presenter) {
+  if (presenter->view)
+    if (UIView* window = presenter->view->rootWindow()) return window;
+  return UIApplication::shared()->keyWindow.get();
+}
+
 // One modal page at a time, as the platform refuses a second presentation.
 void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
                         UICompletion completion) {
@@ -50,6 +61,17 @@ void Controller_present(objc::id self, objc::SEL, objc::id page, bool animated,
   objc::send(presenter, sel_viewWillDisappear, animated);
   presenter->presented = modal;
   modal->presenting = presenter;
+  if (UIView* window = windowFor(presenter)) {
+    for (const auto& shown : window->subviews) {
+      if (shown->hidden) continue;
+      objc::send(shown, sel_setHidden, true);
+      modal->coveredViews.emplace_back(shown.get());
+    }
+    auto view = objc::send(modal, sel_view);
+    objc::send(view, sel_setFrame,
+               CGRect{0, 0, window->frame.size.width, window->frame.size.height});
+    objc::send(window, sel_addSubview, view.get());
+  }
   objc::send(modal, sel_viewWillAppear, animated);
   objc::send(presenter, sel_viewDidDisappear, animated);
   objc::send(modal, sel_viewDidAppear, animated);
@@ -65,6 +87,9 @@ void Controller_dismiss(objc::id self, objc::SEL, bool animated, UICompletion co
   objc::Ref<UIViewController> modal = std::move(presenter->presented);
   presenter->presented = nullptr;
   objc::send(modal, sel_viewWillDisappear, animated);
+  objc::send(modal->view, sel_removeFromSuperview);
+  for (const auto& covered : std::exchange(modal->coveredViews, {}))
+    objc::send(covered.lock(), sel_setHidden, false);
   modal->presenting = nullptr;
   objc::send(presenter, sel_viewWillAppear, animated);
   objc::send(modal, sel_viewDidDisappear, animated);

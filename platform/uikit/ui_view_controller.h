@@ -14,9 +14,14 @@
 // left viewDidDisappear:. Dismissing a modal page sends the appear messages
 // to the page that presented it (a navigation controller passes them on to
 // its top page).
+//
+// A modal page's view comes on screen over everything else in the window of
+// the page that presented it (the key window when that page has none), which
+// hides what was there until the page is dismissed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/objc/runtime.h"
 #include "platform/uikit/controller_selectors.h"
@@ -33,4 +38,5 @@ class UIViewController : public NSObject {
   objc::WeakPtr<UIViewController> navigationController;  // the stack it is on
   objc::Ref<UIViewController> presented;                 // its modal page
   objc::WeakPtr<UIViewController> presenting;            // who presented it
+  std::vector<objc::WeakPtr<UIView>> coveredViews;       // hidden while it is presented
 };

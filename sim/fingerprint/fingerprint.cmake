@@ -5,3 +5,4 @@ target_link_libraries(FingerprintService PRIVATE platform)
 set_target_properties(FingerprintService PROPERTIES PREFIX "" SUFFIX ".so"
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sim)
 add_dependencies(vellgard-sim FingerprintService)
+target_sources(vellgard-sim PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fingerprint_commands.cpp)

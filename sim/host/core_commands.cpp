@@ -95,13 +95,6 @@ Reply settle(const Request&) {
   return {{worked ? "work" : "idle"}};
 }
 
-Reply screen(const Request&) {
-  Reply reply;
-  if (const HostRole* role = state().role; role && role->describeScreen)
-    role->describeScreen(reply.lines);
-  return reply;
-}
-
 Reply help(const Request&) {
   Reply reply;
   auto list = [&](const std::vector<HostCommand>& commands) {
@@ -131,7 +124,6 @@ const HostCommandRegistrar kCommands[] = {
         {"advance-to", "advance-to TIME", "moves the virtual clock to TIME", &advanceTo}),
     HostCommandRegistrar(
         {"settle", "settle", "runs pending work until idle; says work or idle", &settle}),
-    HostCommandRegistrar({"screen", "screen", "what the screen shows", &screen}),
     HostCommandRegistrar({"help", "help", "lists the commands", &help}),
     HostCommandRegistrar({"quit", "quit", "ends the process", &quit}),
 };

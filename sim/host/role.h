@@ -1,16 +1,15 @@
 // What a host process does beyond the common core: its role.
 //
 // A role names the bundle identifiers it plays, boots after the modules have
-// loaded, adds control commands, and describes what its screen shows. Each role
-// registers itself from its own source file:
+// loaded and adds control commands. Each role registers itself from its own
+// source file:
 //
 //   namespace {
 //   const sim::host::RoleRegistrar kSpringBoard{{
 //       .name = "SpringBoard",
 //       .bundleIds = {"com.apple.springboard"},
 //       .boot = [] { buildHomeScreen(); },
-//       .commands = {{"tap", "tap ICON", "taps a home-screen icon", &tapIcon}},
-//       .describeScreen = [](std::vector<std::string>& lines) { lines.push_back("..."); },
+//       .commands = {{"home", "home", "presses the Home button", &home}},
 //   }};
 //   }
 //
@@ -42,7 +41,6 @@ struct HostRole {
   std::vector<std::string> bundleIds;
   std::function<void()> boot;
   std::vector<HostCommand> commands;
-  std::function<void(std::vector<std::string>& lines)> describeScreen;
 };
 
 // The role for a bundle identifier: the one naming it, else the catch-all role.

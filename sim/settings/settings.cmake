@@ -1,15 +1,11 @@
 # The Settings application in the simulator: its host role, the preference
-# bundles installed into every device, and the scenario commands that drive
-# Settings and inspect the settings file.
-target_sources(vgp-host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings_role.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/picker_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/themed_alert_host.cpp)
+# bundles installed into every device, and the scenario commands that seed
+# and inspect the settings file and the device's files and identity.
+target_sources(vgp-host PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings_role.cpp)
 
 target_sources(vellgard-sim PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bundle_install.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_commands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gate_commands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/picker_commands.cpp
   ${PROJECT_SOURCE_DIR}/tools/settings_inspector/json.cpp)
 target_link_libraries(vellgard-sim PRIVATE store)
 if(TARGET VellgardProSettings8)

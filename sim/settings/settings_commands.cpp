@@ -1,27 +1,19 @@
-// Scenario commands for the Settings application and its settings panel: a
-// person's actions there (carried out by Settings' process), the settings
-// file and device files a scenario inspects, and the device's identity.
+// Scenario commands about the device's files and identity: the settings file
+// a scenario inspects, device files and modules it adds or removes, and what
+// the device reports about itself.
 //
-//   settings-open Vellgard Pro
-//   settings-tap Setup
-//   settings-fill PasswordID 1234
-//   settings-bar Save
-//   wait 0.1
 //   expect-setting UniversalPassword "1234"
-//   settings-home
-//
-// A reset asks for the user interface to restart; the simulator then ends
-// every process and boots SpringBoard again, as ending backboardd does.
+//   expect-settings-keys DontShowPasswordDelayBool
+//   device-file create /Library/MobileSubstrate/DynamicLibraries/VellgardLite.dylib
+//   device-identity machine iPhone6,1
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/backboard/user_interface.h"
 #include "platform/device/device_identity.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
 #include "platform/substrate/module_loader.h"
-#include "sim/settings/settings_action.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -31,8 +23,6 @@
 
 namespace sim {
 namespace {
-
-constexpr const char* kSettingsApp = "com.apple.Preferences";
 
 // One line of JSON: strings quoted, keys sorted, booleans as true/false.
 std::string compactJson(const ns::Value& value) {
@@ -62,41 +52,6 @@ std::string compactJson(const ns::Value& value) {
     default:
       return value.isNone() ? "null" : value.description();
   }
-}
-
-// Ends every process and starts SpringBoard again when a process asked for a
-// restart of the user interface.
-void restartIfAsked(Simulator& device) {
-  if (!backboard::restartRequested()) return;
-  backboard::clearRestartRequest();
-  device.collectLogs();
-  std::vector<std::string> running;
-  for (HostProcess* process : device.runningProcesses()) running.push_back(process->bundleId());
-  std::reverse(running.begin(), running.end());  // SpringBoard, started first, ends last
-  for (const std::string& id : running) device.quit(id);
-  device.boot();
-  device.say("user interface restarted: every process ended and SpringBoard started again");
-}
-
-// The command line goes to Settings' process under the host command's name.
-void forwardAs(Simulator& device, const CommandLine& line, const std::string& hostCommand) {
-  HostProcess& settings = device.require(kSettingsApp);
-  std::string request = hostCommand;
-  if (line.argCount() > 0) request += " " + line.textAfterArgs(0);
-  for (const std::string& reply : device.call(settings, request)) device.say(reply);
-  restartIfAsked(device);
-}
-
-void open(Simulator& device, const CommandLine& line) {
-  const bool wasRunning = device.find(kSettingsApp) != nullptr;
-  HostProcess& settings = device.launch(kSettingsApp);
-  device.settle();
-  if (wasRunning) device.call(settings, "foreground");
-  device.say(wasRunning ? "Settings is in front" : "Settings launched");
-  if (line.argCount() == 0) return;
-  for (const std::string& reply : device.call(settings, "tap " + line.textAfterArgs(0)))
-    device.say(reply);
-  restartIfAsked(device);
 }
 
 ns::Dictionary currentSettings(std::string* problem = nullptr) {
@@ -204,37 +159,6 @@ void uninstallModule(Simulator& device, const CommandLine& line) {
 }
 
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar({"settings-open", "settings-open [ENTRY]",
-                      "launches Settings (or brings it to the front) and taps an entry of the "
-                      "page on screen",
-                      0, kAnyCount, false, &open}),
-    CommandRegistrar(settingsAction("settings-tap", "settings-tap ROW",
-                                    "taps a row of Settings' page on screen (identifier or label)",
-                                    1, kAnyCount, "tap")),
-    CommandRegistrar(settingsAction("settings-switch", "settings-switch ROW on|off",
-                                    "slides a switch of Settings' page on screen", 2, kAnyCount,
-                                    "switch")),
-    CommandRegistrar(settingsAction("settings-fill", "settings-fill ROW [TEXT]",
-                                    "replaces the text of a text row, key by key", 1, kAnyCount,
-                                    "fill")),
-    CommandRegistrar(settingsAction("settings-bar", "settings-bar TITLE",
-                                    "presses a navigation-bar button in Settings", 1, kAnyCount,
-                                    "bar")),
-    CommandRegistrar(settingsAction("settings-back", "settings-back",
-                                    "presses Settings' back button", 0, 0, "back")),
-    CommandRegistrar(settingsAction("settings-press", "settings-press BUTTON",
-                                    "presses a button of the alert on Settings' screen", 1,
-                                    kAnyCount, "press")),
-    CommandRegistrar(settingsAction("settings-type", "settings-type TEXT",
-                                    "types into the field of the alert on Settings' screen", 1,
-                                    kAnyCount, "type")),
-    CommandRegistrar(settingsAction("settings-delete", "settings-delete",
-                                    "deletes one character of the alert's field in Settings", 0, 0,
-                                    "delete")),
-    CommandRegistrar(settingsAction("settings-home", "settings-home",
-                                    "presses Home while Settings is in front: Settings goes to the "
-                                    "background",
-                                    0, 0, "home")),
     CommandRegistrar({"show-settings-file", "show-settings-file",
                       "prints every key of the settings file", 0, 0, false, &showSettingsFile}),
     CommandRegistrar({"expect-setting", "expect-setting KEY JSON|absent",
@@ -257,18 +181,4 @@ const CommandRegistrar kCommands[] = {
 };
 
 }  // namespace
-
-SimCommand settingsAction(const char* name, const char* usage, const char* summary,
-                          std::size_t minArgs, std::size_t maxArgs, const char* hostCommand) {
-  return {name,
-          usage,
-          summary,
-          minArgs,
-          maxArgs,
-          false,
-          [hostCommand](Simulator& device, const CommandLine& line) {
-            forwardAs(device, line, hostCommand);
-          }};
-}
-
 }  // namespace sim

@@ -42,21 +42,21 @@ constexpr double kQuitTimeout = 3;
 
 }  // namespace
 
-HostProcess::HostProcess(const LaunchSpec& spec) : bundleId_(spec.bundleId) {
-  std::vector<std::string> args = {spec.program.string(),
+HostProcess::HostProcess(const LaunchSpec& launch) : bundleId_(launch.bundleId) {
+  std::vector<std::string> args = {launch.program.string(),
                                    "--root",
-                                   spec.root.string(),
+                                   launch.root.string(),
                                    "--bundle-id",
                                    bundleId_,
                                    "--home",
-                                   spec.home,
+                                   launch.home,
                                    "--control",
                                    std::to_string(kControlFd)};
-  if (spec.clockStart) {
+  if (launch.clockStart) {
     args.push_back("--virtual-clock");
-    args.push_back(protocol::formatTime(*spec.clockStart));
+    args.push_back(protocol::formatTime(*launch.clockStart));
   }
-  if (spec.echoLog) args.push_back("--echo-log");
+  if (launch.echoLog) args.push_back("--echo-log");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

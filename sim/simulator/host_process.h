@@ -30,7 +30,7 @@ struct LaunchSpec {
 class HostProcess {
  public:
   // Starts the process and waits until it answers. Throws SimError.
-  explicit HostProcess(const LaunchSpec& spec);
+  explicit HostProcess(const LaunchSpec& launch);
   ~HostProcess();
   HostProcess(const HostProcess&) = delete;
   HostProcess& operator=(const HostProcess&) = delete;

@@ -29,6 +29,7 @@ void ScriptRunner::runLine(const std::string& rawLine, bool echo) {
   if (command->isExpectation) device_.settle();
   command->run(device_, line);
   device_.settle();
+  device_.restartIfAsked();
   device_.endStep(!command->isExpectation);
 }
 

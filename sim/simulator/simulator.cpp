@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/backboard/user_interface.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
@@ -103,21 +104,29 @@ void Simulator::shutdown() {
 HostProcess& Simulator::launch(const std::string& bundleId) {
   if (!isBundleId(bundleId)) throw UsageError("'" + bundleId + "' is not a bundle identifier");
   if (HostProcess* running = find(bundleId)) return *running;
-  LaunchSpec spec;
-  spec.program = hostProgram_;
-  spec.root = root_;
-  spec.bundleId = bundleId;
-  if (virtualTime()) spec.clockStart = now_;
-  spec.echoLog = options_.echoLog;
-  auto process = std::make_unique<HostProcess>(spec);
+  LaunchSpec launch;
+  launch.program = hostProgram_;
+  launch.root = root_;
+  launch.bundleId = bundleId;
+  if (virtualTime()) launch.clockStart = now_;
+  launch.echoLog = options_.echoLog;
+  auto process = std::make_unique<HostProcess>(launch);
   HostProcess& started = *process;
   std::erase_if(processes_, [&](const auto& p) { return p->bundleId() == bundleId; });
   processes_.push_back(std::move(process));
+  if (orientation_ != "portrait") call(started, "rotate " + orientation_);
   return started;
+}
+
+void Simulator::rotate(const std::string& orientation) {
+  orientation_ = orientation;
+  for (HostProcess* process : runningProcesses()) call(*process, "rotate " + orientation);
 }
 
 void Simulator::quit(const std::string& bundleId) {
   HostProcess& process = require(bundleId);
+  if (HostProcess* springboard = find(kSpringBoard); springboard && springboard != &process)
+    tryCall(*springboard, "application-exited " + bundleId);
   // Keep what it logged before it goes.
   collectLogs();
   process.stop();
@@ -180,7 +189,7 @@ void Simulator::settle() {
       if (!reply->ok()) throw SimError(process->bundleId() + " cannot settle: " + reply->error);
       if (!reply->lines.empty() && reply->lines.front() == "work") worked = true;
     }
-    if (!worked) {
+    if (!worked && !followFrontApplication()) {
       // Shown now, so that lines appear in the order time made them.
       collectLogs();
       return;
@@ -188,6 +197,38 @@ void Simulator::settle() {
   }
   throw SimError("the processes are still busy after " + std::to_string(kMaxSettleRounds) +
                  " rounds of settling");
+}
+
+bool Simulator::followFrontApplication() {
+  HostProcess* springboard = find(kSpringBoard);
+  if (!springboard) return false;
+  auto reply = tryCall(*springboard, "device-state");
+  if (!reply || !reply->ok() || reply->lines.empty()) return false;
+  const std::string& line = reply->lines.front();
+  const std::string front = line.rfind("front ", 0) == 0 ? line.substr(6) : std::string();
+  if (front == front_ && (front.empty() || find(front))) return false;
+  if (HostProcess* left = front_.empty() ? nullptr : find(front_); left && front != front_)
+    call(*left, "background");
+  front_ = front;
+  if (front.empty()) return true;
+  if (HostProcess* back = find(front))
+    call(*back, "foreground");
+  else
+    launch(front);
+  return true;
+}
+
+void Simulator::restartIfAsked() {
+  if (!backboard::restartRequested()) return;
+  backboard::clearRestartRequest();
+  collectLogs();
+  std::vector<std::string> running;
+  for (HostProcess* process : runningProcesses()) running.push_back(process->bundleId());
+  // SpringBoard, started first, ends last.
+  for (auto it = running.rbegin(); it != running.rend(); ++it) quit(*it);
+  front_.clear();
+  boot();
+  say("user interface restarted: every process ended and SpringBoard started again");
 }
 
 void Simulator::advanceAllTo(double time) {

@@ -6,6 +6,11 @@
 //   device.post("vexa.vellgardpro.update.all.settings");
 //   device.wait(0.5);                              // every process's timers, in order
 //   device.shutdown();                             // every process ends; a temporary root goes
+//
+// The application SpringBoard has in front runs: when SpringBoard brings one
+// up, the simulator starts its process (or tells it that it is in front
+// again) and tells the one it replaced that it went to the background, as
+// the device does. Settling includes this.
 #pragma once
 
 #include <filesystem>
@@ -48,7 +53,12 @@ class Simulator {
 
   // Processes.
   HostProcess& launch(const std::string& bundleId);  // the running one if there is one
+  // Ends the process; SpringBoard learns that it has ended.
   void quit(const std::string& bundleId);
+  // Turns the device: every process now and every one started later.
+  void rotate(const std::string& orientation);
+  // The application in front as the simulator last followed it ("" for the home screen).
+  const std::string& frontApplication() const { return front_; }
   HostProcess* find(const std::string& bundleId);     // running only
   HostProcess& require(const std::string& bundleId);  // throws SimError when not running
   std::vector<HostProcess*> runningProcesses();
@@ -68,6 +78,9 @@ class Simulator {
   void settle();
   // Fetches what processes logged since the last fetch and shows it.
   void collectLogs();
+  // When a process asked for a restart of the user interface, ends every
+  // process and boots SpringBoard again, and says so.
+  void restartIfAsked();
 
   // Output of steps: printed, and kept for expectations about the last step.
   void say(const std::string& line);
@@ -83,6 +96,8 @@ class Simulator {
   std::optional<protocol::Reply> tryCall(HostProcess& process, const std::string& line);
   void noticeEnded(HostProcess& process);
   void advanceAllTo(double time);
+  // Follows SpringBoard's front application; true when that changed something.
+  bool followFrontApplication();
 
   SimOptions options_;
   std::ostream& out_;
@@ -91,6 +106,8 @@ class Simulator {
   std::filesystem::path hostProgram_;
   double now_ = 0;
   std::vector<std::unique_ptr<HostProcess>> processes_;
+  std::string front_;
+  std::string orientation_ = "portrait";
   std::vector<std::string> stepOutput_;
   std::vector<std::string> lastStepOutput_;
   bool endRequested_ = false;

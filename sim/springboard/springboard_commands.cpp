@@ -1,10 +1,14 @@
-// Scenario commands for SpringBoard: a person's actions on the home screen,
-// its alerts and the app switcher (carried out by SpringBoard's process), and
-// the seeding of the settings file and the enable marker.
+// Scenario commands that prepare SpringBoard's side of the device: the
+// settings file (merge-written, as the panel writes it), the enable marker,
+// and the home screen's description.
 //
 //   settings UniversalPassword "1234"
 //   settings Identifiers [{"BundleID": "com.apple.mobilemail", "Password": "1234", "IsFolder":
-//   false}] enable-locking on post vexa.vellgardpro.update.all.settings tap Mail type 1234
+//   false}] enable-locking on device-description two-work-folders     #
+//   sim/devices/two-work-folders.plist
+#include <fstream>
+#include <iterator>
+
 #include "platform/foundation/file_manager.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
@@ -16,11 +20,9 @@
 namespace sim {
 namespace {
 
-// The command line goes to SpringBoard's process as it was written.
-void forward(Simulator& device, const CommandLine& line) {
-  HostProcess& springboard = device.require(kSpringBoard);
-  for (const std::string& reply : device.call(springboard, line.text)) device.say(reply);
-}
+// Where SpringBoard's host reads the home screen from when the device has it.
+constexpr const char* kDeviceDescriptionPath =
+    "/var/mobile/Library/SpringBoard/SimulatedDevice.plist";
 
 void settings(Simulator& device, const CommandLine& line) {
   const std::string& key = line.arg(0);
@@ -45,40 +47,33 @@ void enableLocking(Simulator& device, const CommandLine& line) {
   device.say(std::string("enable marker ") + (on ? "created" : "removed"));
 }
 
-SimCommand action(const char* name, const char* usage, const char* summary, std::size_t minArgs,
-                  std::size_t maxArgs) {
-  return {name, usage, summary, minArgs, maxArgs, false, &forward};
+// A description shipped with the simulator, by name; SpringBoard starts again with it.
+void deviceDescription(Simulator& device, const CommandLine& line) {
+  const std::string& name = line.arg(0);
+  if (name.empty() || name.find('/') != std::string::npos || name.front() == '.')
+    throw UsageError("'" + name + "' is not the name of a description in sim/devices");
+  std::ifstream in(std::string(VGP_DEVICES_DIR) + "/" + name + ".plist", std::ios::binary);
+  const ns::Data bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.empty()) throw SimError("no description sim/devices/" + name + ".plist");
+  const std::string path = kDeviceDescriptionPath;
+  if (!ns::fs::createDirectories(path.substr(0, path.rfind('/') + 1)) ||
+      !ns::fs::writeAtomically(path, bytes))
+    throw SimError("cannot write " + path);
+  if (device.find(kSpringBoard)) device.quit(kSpringBoard);
+  device.boot();
+  device.say("SpringBoard started again with the device " + name);
 }
 
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar(
-        action("tap", "tap ICON", "taps a home-screen, dock or open-folder icon", 1, kAnyCount)),
-    CommandRegistrar(action("type", "type TEXT",
-                            "types into the open alert's field, one keystroke a character", 1,
-                            kAnyCount)),
-    CommandRegistrar(
-        action("delete", "delete", "deletes one character of the open alert's field", 0, 0)),
-    CommandRegistrar(action("press", "press BUTTON",
-                            "presses the open alert's button with this title", 1, kAnyCount)),
-    CommandRegistrar(action("home", "home", "presses the Home button", 0, 0)),
-    CommandRegistrar(action("display", "display on|off",
-                            "turns the display on or off (the system's display signal)", 1, 1)),
-    CommandRegistrar(action("switcher", "switcher",
-                            "double-presses Home: opens or closes the app switcher", 0, 0)),
-    CommandRegistrar(
-        action("tap-card", "tap-card BUNDLEID", "taps an application's app switcher card", 1, 1)),
-    CommandRegistrar(action("tap-switcher-icon", "tap-switcher-icon BUNDLEID",
-                            "taps the icon under an application's app switcher card", 1, 1)),
-    CommandRegistrar(action("activate", "activate BUNDLEID",
-                            "brings an application up by another route (a link, a notification)", 1,
-                            1)),
-    CommandRegistrar(action("lock-device", "lock-device", "locks the device", 0, 0)),
-    CommandRegistrar(action("unlock-device", "unlock-device", "unlocks the device", 0, 0)),
     CommandRegistrar({"settings", "settings KEY JSON",
                       "merge-writes one key into the settings file (JSON: true, \"text\", [...])",
                       2, kAnyCount, false, &settings}),
     CommandRegistrar({"enable-locking", "enable-locking on|off",
                       "creates or removes the enable marker file", 1, 1, false, &enableLocking}),
+    CommandRegistrar({"device-description", "device-description NAME",
+                      "gives the device the applications and home screen of "
+                      "sim/devices/NAME.plist; SpringBoard starts again",
+                      1, 1, false, &deviceDescription}),
 };
 
 }  // namespace

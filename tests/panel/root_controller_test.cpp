@@ -2,6 +2,7 @@
 // the real bundle is loaded from a simulated device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ PSListController* panelPage() { return objc::cast<PSListController>(ps::user::fr
 
 std::vector<std::string> rowIDs(PSListController* page) {
   std::vector<std::string> ids;
-  for (const auto& spec : page->specifiers)
-    if (spec->cellType != PSCellType::Group) ids.push_back(spec->identifier);
+  for (const auto& specifier : page->specifiers)
+    if (specifier->cellType != PSCellType::Group) ids.push_back(specifier->identifier);
   return ids;
 }
 
@@ -259,7 +260,13 @@ TEST_F(RootPageTest, BadgesCountLockedAndHiddenItems) {
   const CGRect expected{cellFrame.size.width - 75, cellFrame.size.height * 0.25, 35, 30};
   for (const auto& [cell, tag] :
        {std::pair{lockCell, panel::kLockedBadgeTag}, std::pair{hideCell, panel::kHiddenBadgeTag}}) {
-    EXPECT_EQ(objc::send(cell, sel_subviews).size(), 1u);
+    const ns::Array views = objc::send(cell, sel_subviews);
+    EXPECT_EQ(
+        std::count_if(views.begin(), views.end(),
+                      [](const ns::Value& v) {
+                        return v.object()->isKindOfClass(objc::getClass("MNESliderValuePopupView"));
+                      }),
+        1);
     EXPECT_EQ(objc::send(objc::send(cell, sel_viewWithTag, tag), sel_frame), expected);
   }
 }

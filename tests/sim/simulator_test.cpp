@@ -247,10 +247,10 @@ TEST_F(Simulator, AProcessKilledFromOutsideShowsAsStopped) {
 TEST_F(Simulator, WithoutTerminalOrScenarioPlaysTheDemo) {
   SimRun run({}, tmpdir(), false);
   EXPECT_EQ(run.finish(), 0) << run.output();
-  EXPECT_NE(run.output().find("pressed Lock on the sheet"), std::string::npos) << run.output();
-  EXPECT_NE(run.output().find("alert: \"Mail\""), std::string::npos) << run.output();
-  EXPECT_NE(run.output().find("front: Mail (com.apple.mobilemail)"), std::string::npos)
+  EXPECT_NE(run.output().find("pressed UIButton \"Lock\""), std::string::npos) << run.output();
+  EXPECT_NE(run.output().find("UILabel \"Please enter your password:\""), std::string::npos)
       << run.output();
+  EXPECT_NE(run.output().find("front: com.apple.mobilemail"), std::string::npos) << run.output();
   EXPECT_NE(run.output().find("Demo finished"), std::string::npos) << run.output();
   EXPECT_TRUE(noDeviceLeft());
 }

@@ -13,7 +13,7 @@
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_keyboard.h"
 #include "platform/uikit/ui_motion_effect.h"
-#include "platform/uikit/ui_orientation.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/ui_window.h"
 #include "tests/springboard/module_world.h"
 
@@ -67,7 +67,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
     const char* name;
     CGSize content;
     std::vector<std::string> titles;
-    long orientation;
+    long orientation;  // the device's
     CGRect backdrop, panel;
     double buttonWidth;
     bool spacerLine;
@@ -77,7 +77,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
       {"one button",
        {240, 240},
        {"Cancel"},
-       UIInterfaceOrientationPortrait,
+       UIDeviceOrientationPortrait,
        {0, 0, 768, 1024},
        {264, 366.5, 240, 291},
        240,
@@ -86,7 +86,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
       {"three buttons share the width",
        {240, 240},
        {"A", "B", "C"},
-       UIInterfaceOrientationPortrait,
+       UIDeviceOrientationPortrait,
        {0, 0, 768, 1024},
        {264, 366.5, 240, 291},
        80,
@@ -95,7 +95,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
       {"no buttons: the content's size",
        {240, 240},
        {},
-       UIInterfaceOrientationPortrait,
+       UIDeviceOrientationPortrait,
        {0, 0, 768, 1024},
        {264, 392, 240, 240},
        0,
@@ -104,7 +104,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
       {"landscape swaps the screen",
        {300, 150},
        {"Close"},
-       UIInterfaceOrientationLandscapeLeft,
+       UIDeviceOrientationLandscapeRight,
        {0, 0, 1024, 768},
        {362, 283.5, 300, 201},
        300,
@@ -113,7 +113,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
       {"upside down",
        {300, 150},
        {"Close"},
-       UIInterfaceOrientationPortraitUpsideDown,
+       UIDeviceOrientationPortraitUpsideDown,
        {0, 0, 768, 1024},
        {234, 411.5, 300, 201},
        300,
@@ -149,7 +149,7 @@ TEST_F(DialogContainer, LaysOutThePanelAndItsButtonsForTheTitlesAndTheOrientatio
 }
 
 TEST_F(DialogContainer, GrowsInAndShrinksAwayOnceWithoutTurningThePanel) {
-  ui::orientation::rotate(UIInterfaceOrientationLandscapeRight);
+  ui::orientation::rotate(UIDeviceOrientationLandscapeLeft);
   auto dialog = show({240, 240}, {"Cancel"});
   UIView* p = panel(dialog.get());
   EXPECT_EQ(layer(p)->opacity(), 1);
@@ -212,13 +212,13 @@ TEST_F(DialogContainer, TellsTheDelegateThenTheCallbackAndClosesItselfByDefault)
 
 TEST_F(DialogContainer, RisesAboveTheKeyboardByItsBeginFrame) {
   struct Case {
-    long orientation;
+    long orientation;  // the device's
     CGRect keyboardBegin;
     double panelY;
   };
   const Case cases[] = {
-      {UIInterfaceOrientationPortrait, {0, 1024, 768, 264}, (1024 - 264 - 291) / 2.0},
-      {UIInterfaceOrientationLandscapeLeft, {0, 0, 352, 1024}, (768 - 352 - 291) / 2.0},
+      {UIDeviceOrientationPortrait, {0, 1024, 768, 264}, (1024 - 264 - 291) / 2.0},
+      {UIDeviceOrientationLandscapeRight, {0, 0, 352, 1024}, (768 - 352 - 291) / 2.0},
   };
   for (const Case& c : cases) {
     ui::orientation::rotate(c.orientation);
@@ -243,10 +243,10 @@ TEST_F(DialogContainer, TurnsThePanelWithTheStatusBarOnlyWithoutAParentView) {
   EXPECT_EQ(inHost->superview.get(), host.get());
   EXPECT_EQ(inHost->frame, (CGRect{0, 0, 768, 1024}));
 
-  ui::orientation::rotate(UIInterfaceOrientationLandscapeRight);
+  ui::orientation::rotate(UIDeviceOrientationLandscapeLeft);
   EXPECT_NEAR(turn(panel(onTop.get())), kPi / 2, 1e-9);
   EXPECT_EQ(layer(panel(inHost.get()))->transform, CATransform3DMakeScale(1, 1, 1));
-  ui::orientation::rotate(UIInterfaceOrientationPortrait);
+  ui::orientation::rotate(UIDeviceOrientationPortrait);
   EXPECT_NEAR(turn(panel(onTop.get())), 0, 1e-9);
 }
 

@@ -239,17 +239,18 @@ TEST_F(SettingsCache, TheBlackCoverSitsBehindEverythingInTheKeyWindowAndIsNeverL
   UIWindow* key = UIApplication::shared()->keyWindow.get();
   auto content = objc::make<UIView>();
   objc::send(key, sel_addSubview, content.get());
+  const std::size_t shown = key->subviews.size();  // the home screen's views and `content`
   Settings::createBlackViewNow();
   Settings::createBlackViewNow();
-  ASSERT_EQ(key->subviews.size(), 2u);
+  ASSERT_EQ(key->subviews.size(), shown + 1);
   UIView* cover = key->subviews[0].get();
   EXPECT_EQ(cover->frame, (CGRect{0, 0, 1140, 1280}));
   EXPECT_TRUE(objc::cast<UIColor>(cover->backgroundColor.get())->isBlack());
   EXPECT_TRUE(sb::readScreen().blackCover);
   Settings::removeBlackViewNow();
   Settings::removeBlackViewNow();
-  ASSERT_EQ(key->subviews.size(), 1u);
-  EXPECT_EQ(key->subviews[0].get(), content.get());
+  ASSERT_EQ(key->subviews.size(), shown);
+  EXPECT_EQ(key->subviews.back().get(), content.get());
 }
 
 TEST_F(SettingsCache, AFileThatDoesNotDecryptLeavesTheModuleNotSetUp) {

@@ -1,6 +1,7 @@
 // What a person sees: screens, logs, text, help, and expectations about them.
 #include <algorithm>
 
+#include "sim/protocol/control_protocol.h"
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -21,18 +22,6 @@ std::string quoted(const std::vector<std::string>& lines) {
 }
 
 void echo(Simulator& device, const CommandLine& line) { device.say(line.textAfterArgs(0)); }
-
-void screen(Simulator& device, const CommandLine& line) {
-  std::vector<HostProcess*> shown;
-  if (line.argCount() == 1)
-    shown.push_back(&device.require(line.arg(0)));
-  else
-    shown = device.runningProcesses();
-  for (HostProcess* process : shown) {
-    device.say(process->bundleId() + ":");
-    for (const std::string& l : device.call(*process, "screen")) device.say("  " + l);
-  }
-}
 
 void log(Simulator& device, const CommandLine& line) {
   device.collectLogs();
@@ -84,6 +73,26 @@ void expectNoOutput(Simulator& device, const CommandLine& line) {
                             quoted(device.lastStepOutput()));
 }
 
+// Runs another command that must fail; what it said becomes this step's output.
+void expectFail(Simulator& device, const CommandLine& line) {
+  const std::string inner = line.textAfterArgs(0);
+  const SimCommand* command = findCommand(line.arg(0));
+  if (!command || command->isExpectation)
+    throw UsageError("expect-fail takes an action, not '" + line.arg(0) + "'");
+  const CommandLine action{inner, protocol::splitWords(inner)};
+  if (action.argCount() < command->minArgs || action.argCount() > command->maxArgs)
+    throw UsageError("usage: " + command->usage);
+  try {
+    command->run(device, action);
+  } catch (const UsageError&) {
+    throw;
+  } catch (const SimError& e) {
+    device.say(e.what());
+    return;
+  }
+  throw ExpectationFailed("\"" + inner + "\" to fail", "it was carried out");
+}
+
 void help(Simulator& device, const CommandLine&) {
   std::size_t width = 0;
   for (const SimCommand* c : allCommands()) width = std::max(width, c->usage.size());
@@ -93,8 +102,6 @@ void help(Simulator& device, const CommandLine&) {
 
 const CommandRegistrar kCommands[] = {
     CommandRegistrar({"echo", "echo TEXT", "prints the text", 0, kAnyCount, false, &echo}),
-    CommandRegistrar({"screen", "screen [BUNDLEID]",
-                      "shows what each process (or one) has on screen", 0, 1, false, &screen}),
     CommandRegistrar(
         {"log", "log BUNDLEID", "shows every line a process logged", 1, 1, false, &log}),
     CommandRegistrar({"expect-log", "expect-log BUNDLEID TEXT",
@@ -109,6 +116,9 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"expect-no-output", "expect-no-output TEXT",
                       "checks that the last step printed no line containing TEXT", 1, kAnyCount,
                       true, &expectNoOutput}),
+    CommandRegistrar({"expect-fail", "expect-fail COMMAND...",
+                      "runs an action that must fail; why it failed is the step's output", 1,
+                      kAnyCount, false, &expectFail}),
     CommandRegistrar({"help", "help", "lists the commands", 0, 0, false, &help}),
 };
 

@@ -8,9 +8,14 @@
 namespace sim {
 namespace {
 
+// Started this way, an application runs in the background; SpringBoard
+// brings one to the front (tap its icon, or activate it).
 void launch(Simulator& device, const CommandLine& line) {
   const bool wasRunning = device.find(line.arg(0)) != nullptr;
   HostProcess& process = device.launch(line.arg(0));
+  if (!wasRunning && process.bundleId() != kSpringBoard &&
+      process.bundleId() != device.frontApplication())
+    device.call(process, "background");
   device.say(process.bundleId() + (wasRunning ? " is already running" : " launched"));
 }
 
@@ -44,8 +49,8 @@ void send(Simulator& device, const CommandLine& line) {
 }
 
 const CommandRegistrar kCommands[] = {
-    CommandRegistrar(
-        {"launch", "launch BUNDLEID", "starts the application's process", 1, 1, false, &launch}),
+    CommandRegistrar({"launch", "launch BUNDLEID",
+                      "starts the application's process in the background", 1, 1, false, &launch}),
     CommandRegistrar({"quit", "quit [BUNDLEID]",
                       "ends a process; with no argument, ends the session", 0, 1, false, &quit}),
     CommandRegistrar(

@@ -9,10 +9,12 @@
 #include "platform/foundation/file_manager.h"
 #include "platform/graphics/png.h"
 #include "platform/uikit/picker_selectors.h"
+#include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_action_sheet.h"
 #include "platform/uikit/ui_bar_button_item.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image.h"
+#include "platform/uikit/ui_window.h"
 
 namespace {
 
@@ -65,7 +67,9 @@ TEST(UIActionSheet, TapsTellTheDelegateAndCodeDismissalsDoNot) {
   EXPECT_FALSE(first->tapButton(0));  // not shown yet
   objc::send(first, sel_showInView, view.get());
   EXPECT_EQ(UIActionSheet::visibleSheet(), first.get());
-  EXPECT_EQ(first->superview.get(), view.get());
+  // On screen in a window of its own over everything (not inside `view`).
+  ASSERT_NE(first->rootWindow(), nullptr);
+  EXPECT_EQ(static_cast<UIWindow*>(first->rootWindow())->windowLevel, UIWindowLevelAlert);
 
   auto second = sheetWith(delegate.get(), "", "");
   objc::send(second, sel_showInView, view.get());  // replaces the first, silently

@@ -34,10 +34,10 @@ class FlagPage : public PSListController {
 ns::Value Flag_get(objc::id self, objc::SEL, objc::id) {
   return static_cast<FlagPage*>(self)->flag;
 }
-void Flag_set(objc::id self, objc::SEL, ns::Value value, objc::id spec) {
+void Flag_set(objc::id self, objc::SEL, ns::Value value, objc::id specifier) {
   static_cast<FlagPage*>(self)->flag = value.boolValue();
   events().push_back("set " + value.description() + " for " +
-                     static_cast<PSSpecifier*>(spec)->identifier);
+                     static_cast<PSSpecifier*>(specifier)->identifier);
 }
 void Flag_help(objc::id, objc::SEL) { events().push_back("help"); }
 
@@ -275,8 +275,8 @@ TEST_F(SettingsRootListTest, InstalledPanelsAreListedByLabel) {
   ps::bootSettingsApplication();
   PrefsListController* root = ps::settingsRootList();
   std::vector<std::string> rows;
-  for (const auto& spec : root->specifiers)
-    if (spec->cellType != PSCellType::Group) rows.push_back(spec->name);
+  for (const auto& specifier : root->specifiers)
+    if (specifier->cellType != PSCellType::Group) rows.push_back(specifier->name);
   EXPECT_EQ(rows, (std::vector<std::string>{"General", "Alpha Panel", "Zeta Tool"}));
 
   // An entry whose bundle cannot be loaded opens nothing and says why.

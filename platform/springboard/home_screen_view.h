@@ -1,0 +1,21 @@
+// What SpringBoard shows in its own window: the home screen's icons in rows
+// of four from the top, the dock along the bottom, and, while a folder is
+// open, an SBFolderView over them with the folder's name and its icons (a
+// touch beside the icons closes the folder). Laid out anew whenever the
+// icons or the open folder change.
+//
+//   sb::layOutHomeScreen();
+#pragma once
+
+#include "platform/uikit/ui_view.h"
+
+class SBFolderView : public UIView {
+ public:
+  static objc::Class* cls();
+};
+
+namespace sb {
+
+void layOutHomeScreen();
+
+}  // namespace sb

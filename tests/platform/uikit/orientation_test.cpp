@@ -1,0 +1,42 @@
+#include "platform/uikit/orientation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/notification_center.h"
+#include "platform/uikit/ui_application.h"
+
+namespace {
+
+// Turning the device tells the process once and turns the status bar the
+// interface's way (its landscape sides are named the other way round).
+TEST(Orientation, TurningTellsTheProcessAndTurnsTheStatusBar) {
+  struct Case {
+    const char* name;
+    long statusBar;
+    int notices;  // in all so far
+  };
+  const Case cases[] = {
+      {"landscape-left", UIInterfaceOrientationLandscapeRight, 1},
+      {"landscape-left", UIInterfaceOrientationLandscapeRight, 1},  // already so: no news
+      {"landscape-right", UIInterfaceOrientationLandscapeLeft, 2},
+      {"upside-down", UIInterfaceOrientationPortraitUpsideDown, 3},
+      {"portrait", UIInterfaceOrientationPortrait, 4},
+  };
+  int notices = 0;
+  auto observer = objc::make<NSObject>();
+  ns::NotificationCenter::defaultCenter().addObserver(observer.get(),
+                                                      UIDeviceOrientationDidChangeNotification, {},
+                                                      [&](const ns::Notification&) { ++notices; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<long> orientation = ui::orientation::fromName(c.name);
+    ASSERT_TRUE(orientation);
+    ui::orientation::rotate(*orientation);
+    EXPECT_STREQ(ui::orientation::name(ui::orientation::device()), c.name);
+    EXPECT_EQ(objc::send(UIApplication::shared(), sel_statusBarOrientation), c.statusBar);
+    EXPECT_EQ(notices, c.notices);
+  }
+  EXPECT_FALSE(ui::orientation::fromName("sideways"));
+}
+
+}  // namespace
