@@ -1,30 +1,42 @@
-// Full read and merge-write of a settings file whose lock list holds 1,000
-// entries, next to peers doing the same work: OpenSSL's raw AES-256-CBC and
-// libplist's binary parser (the limits below the store's format layers), and
-// Python's plistlib with the openssl command line (a whole other
-// implementation). Prints each time per operation and the ratios.
+// The settings store against the least the same work can cost, side by side
+// in one run, on a settings file whose lock list holds 1,000 entries:
 //
-//   cmake --preset bench && cmake --build build/bench && build/bench/bench/settings_store_bench
+//   full read    the store's read (decrypt + unarchive into the settings)
+//                vs. raw AES-256-CBC and libplist's own parse and free of the
+//                same archive; both in memory, and both from the file.
+//                Goal: at most 1.0x.
+//   merge-write  the store's merge-write of one key (lock, read, merge,
+//                archive, encrypt, read back, replace the file)
+//                vs. a minimal write of the same settings: archive, raw AES,
+//                write a temporary, fsync it, rename, fsync the folder.
+//                Goal: at most 1.5x.
+//
+// Rounds alternate between the two sides (and which goes first), so both
+// see the same machine; each side prints the median time per operation over
+// the rounds, with the fastest and slowest round.
+//
+//   cmake --preset bench && cmake --build --preset bench
+//   build/bench/bench/settings_store_bench [ROUNDS]
 
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <plist/plist.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/process_info.h"
 #include "platform/foundation/property_list.h"
 #include "store/cipher.h"
-#include "store/data_aes.h"
 #include "store/module_settings_file.h"
 #include "store/passphrase.h"
 #include "store/paths.h"
@@ -66,35 +78,11 @@ ns::Dictionary sampleSettings() {
   };
 }
 
-struct Fixture {
-  std::filesystem::path root;
-  std::filesystem::path settingsHost;
-  ns::Data fileBytes;     // the encrypted settings file
-  ns::Data archiveBytes;  // its plaintext: the keyed archive
-  ns::Data key;           // SHA-256 of the passphrase
-
-  Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vgp-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root = pattern;
-    ns::fs::setDeviceRoot(root);
-    ns::ProcessInfo::set({"com.apple.springboard", "/var/mobile"});
-    const std::string_view passphrase = store::defaultPassphrase();
-    key = store::sha256(ns::Data(passphrase.begin(), passphrase.end()));
-    archiveBytes = *ns::archiveRootObject(ns::Value(sampleSettings())).value.data();
-    fileBytes = *store::sealSettings(sampleSettings(), passphrase);
-    settingsHost = *ns::fs::hostPath(store::path::kSettingsFile);
-    reset();
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "settings_store_bench: %s\n", what);
+    std::exit(1);
   }
-  ~Fixture() { std::filesystem::remove_all(root); }
-  void reset() const {
-    if (!ns::fs::writeAtomically(store::path::kSettingsFile, fileBytes, 0600)) std::abort();
-  }
-};
-
-Fixture& fixture() {
-  static Fixture f;
-  return f;
 }
 
 // One AES-256-CBC pass with PKCS#7 padding and a zero IV, straight through EVP.
@@ -111,7 +99,9 @@ ns::Data rawAes(const ns::Data& in, const ns::Data& key, bool encrypt) {
   return out;
 }
 
-std::size_t parseWithLibplist(const ns::Data& archive) {
+// libplist's own parse and free of the archive: the tree it builds and
+// nothing more.
+std::size_t libplistParseAndFree(const ns::Data& archive) {
   plist_t root = nullptr;
   plist_from_bin(reinterpret_cast<const char*>(archive.data()),
                  static_cast<std::uint32_t>(archive.size()), &root);
@@ -120,185 +110,166 @@ std::size_t parseWithLibplist(const ns::Data& archive) {
   return items;
 }
 
-void writeFileAtomically(const std::filesystem::path& target, const ns::Data& bytes) {
+// Archive, encrypt, write a temporary beside the file, fsync it, rename it
+// over the file, fsync the folder: an atomic replace and nothing else.
+void minimalWrite(const ns::Dictionary& settings, const ns::Data& key,
+                  const std::filesystem::path& target) {
+  const ns::Data sealed =
+      rawAes(*ns::archiveRootObject(ns::Value(settings)).value.data(), key, true);
   const std::string temporary = target.string() + ".peer-tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-      ::fsync(fd) != 0) {
-    std::abort();
+  check(
+      fd >= 0 && ::write(fd, sealed.data(), sealed.size()) == static_cast<ssize_t>(sealed.size()) &&
+          ::fsync(fd) == 0 && ::close(fd) == 0 && ::rename(temporary.c_str(), target.c_str()) == 0,
+      "the minimal write failed");
+  const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  check(folder >= 0 && ::fsync(folder) == 0 && ::close(folder) == 0, "the folder fsync failed");
+}
+
+struct Device {
+  std::filesystem::path root;
+  std::filesystem::path settingsHost;
+  ns::Data fileBytes;  // the encrypted settings file
+  ns::Data key;        // SHA-256 of the passphrase
+
+  Device() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vgp-bench-XXXXXX").string();
+    check(mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+    root = pattern;
+    ns::fs::setDeviceRoot(root);
+    ns::ProcessInfo::set({"com.apple.springboard", "/var/mobile"});
+    const std::string_view passphrase = store::defaultPassphrase();
+    key = store::sha256(ns::Data(passphrase.begin(), passphrase.end()));
+    fileBytes = *store::sealSettings(sampleSettings(), passphrase);
+    settingsHost = *ns::fs::hostPath(store::path::kSettingsFile);
+    check(ns::fs::writeAtomically(store::path::kSettingsFile, fileBytes, 0600), "no settings file");
   }
-  ::close(fd);
-  std::filesystem::rename(temporary, target);
-}
-
-void BM_StoreFullRead(benchmark::State& state) {
-  Fixture& f = fixture();
-  f.reset();
-  for (auto _ : state) {
-    auto settings = store::ModuleSettingsFile::readWholeSettings();
-    if (!settings || settings->size() != 21) state.SkipWithError("the settings did not read");
-    benchmark::DoNotOptimize(settings);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.fileBytes.size()));
-}
-
-void BM_StoreMergeWrite(benchmark::State& state) {
-  Fixture& f = fixture();
-  f.reset();
-  bool flag = false;
-  for (auto _ : state) {
-    flag = !flag;
-    if (!store::ModuleSettingsFile::writeDictToSave(
-            ns::Dictionary{{"DontShowPasswordDelayBool", flag}})) {
-      state.SkipWithError("the write failed");
-    }
-  }
-}
-
-// The same merge without the file: decrypt, unarchive, merge, archive, encrypt.
-void BM_StoreMergeInMemory(benchmark::State& state) {
-  Fixture& f = fixture();
-  const std::string_view passphrase = store::defaultPassphrase();
-  bool flag = false;
-  for (auto _ : state) {
-    flag = !flag;
-    store::SettingsRead read = store::openSettings(f.fileBytes, passphrase);
-    read.settings.insert_or_assign("DontShowPasswordDelayBool", flag);
-    benchmark::DoNotOptimize(store::sealSettings(read.settings, passphrase));
-  }
-}
-
-// The keyed-archive layer alone, to show where a full read spends its time.
-void BM_StoreUnarchiveOnly(benchmark::State& state) {
-  Fixture& f = fixture();
-  for (auto _ : state) benchmark::DoNotOptimize(ns::unarchiveRootObject(f.archiveBytes));
-}
-
-void BM_StoreArchiveOnly(benchmark::State& state) {
-  const ns::Value settings(sampleSettings());
-  for (auto _ : state) benchmark::DoNotOptimize(ns::archiveRootObject(settings));
-}
-
-void BM_PeerRawAesDecrypt(benchmark::State& state) {
-  Fixture& f = fixture();
-  for (auto _ : state) benchmark::DoNotOptimize(rawAes(f.fileBytes, f.key, false));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.fileBytes.size()));
-}
-
-void BM_PeerRawAesAndLibplistRead(benchmark::State& state) {
-  Fixture& f = fixture();
-  f.reset();
-  for (auto _ : state) {
-    const auto bytes = ns::fs::readFile(store::path::kSettingsFile);
-    benchmark::DoNotOptimize(parseWithLibplist(rawAes(*bytes, f.key, false)));
-  }
-}
-
-// The least a merge-write can cost: read, decrypt, parse, encrypt the same
-// bytes again and replace the file with fsync, with no keyed-archive work.
-void BM_PeerRawAesAndLibplistWrite(benchmark::State& state) {
-  Fixture& f = fixture();
-  f.reset();
-  for (auto _ : state) {
-    const auto bytes = ns::fs::readFile(store::path::kSettingsFile);
-    const ns::Data plain = rawAes(*bytes, f.key, false);
-    benchmark::DoNotOptimize(parseWithLibplist(plain));
-    writeFileAtomically(f.settingsHost, rawAes(plain, f.key, true));
-  }
-}
-
-BENCHMARK(BM_StoreFullRead)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_StoreMergeWrite)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_StoreMergeInMemory)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_StoreUnarchiveOnly)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_StoreArchiveOnly)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_PeerRawAesDecrypt)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-BENCHMARK(BM_PeerRawAesAndLibplistRead)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-BENCHMARK(BM_PeerRawAesAndLibplistWrite)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-
-struct Timing {
-  double wall = 0;  // microseconds per operation
-  double cpu = 0;   // 0 when only wall time is known
+  ~Device() { std::filesystem::remove_all(root); }
 };
 
-// Keeps each benchmark's time per operation under its bare name.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
-      timings[name.substr(0, name.find('/'))] = {run.GetAdjustedRealTime(),
-                                                 run.GetAdjustedCPUTime()};
-    }
-  }
-  std::map<std::string, Timing> timings;
+struct Times {
+  std::vector<double> wall, cpu;  // microseconds per operation, one per round
 };
 
-// The Python peer's wall time per operation, or nothing when it cannot run.
-std::optional<Timing> pythonPeer(const char* mode, int iterations) {
-  if (::access("/usr/bin/python3", X_OK) != 0 ||
-      std::system("command -v openssl > /dev/null 2>&1") != 0) {
-    return std::nullopt;
-  }
-  Fixture& f = fixture();
-  f.reset();
-  const std::string command = std::string("/usr/bin/python3 '") + VGP_PEER_SCRIPT + "' " + mode +
-                              " '" + f.settingsHost.string() + "' '" +
-                              std::string(store::defaultPassphrase()) + "' " +
-                              std::to_string(iterations);
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
-  double seconds = -1;
-  const bool read = std::fscanf(pipe, "%lf", &seconds) == 1;
-  if (::pclose(pipe) != 0 || !read) return std::nullopt;
-  return Timing{seconds * 1e6, 0};
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void printRow(const char* what, const std::optional<Timing>& t, const Timing& store) {
-  if (!t || t->wall <= 0) {
-    std::printf("  %-44s   (not measured)\n", what);
-    return;
-  }
-  std::printf("  %-44s %11.1f %11s   %7.2f", what, t->wall,
-              t->cpu > 0 ? std::to_string(static_cast<long>(t->cpu)).c_str() : "-",
-              store.wall / t->wall);
-  if (t->cpu > 0 && store.cpu > 0) std::printf(" %7.2f", store.cpu / t->cpu);
-  std::printf("\n");
+void timeRound(const std::function<void()>& operation, int operations, Times& times) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = processCpuSeconds();
+  for (int i = 0; i < operations; ++i) operation();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  times.wall.push_back(wall * 1e6 / operations);
+  times.cpu.push_back((processCpuSeconds() - cpuStart) * 1e6 / operations);
 }
 
-std::optional<Timing> found(const std::map<std::string, Timing>& timings, const char* name) {
-  const auto it = timings.find(name);
-  if (it == timings.end()) return std::nullopt;
-  return it->second;
+// Warms both sides up, then runs `rounds` alternating rounds.
+std::pair<Times, Times> sideBySide(const std::function<void()>& store,
+                                   const std::function<void()>& peer, int rounds, int operations) {
+  store();
+  peer();
+  Times storeTimes, peerTimes;
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) {
+      timeRound(store, operations, storeTimes);
+      timeRound(peer, operations, peerTimes);
+    } else {
+      timeRound(peer, operations, peerTimes);
+      timeRound(store, operations, storeTimes);
+    }
+  }
+  return {storeTimes, peerTimes};
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void printSide(const char* name, const Times& t) {
+  std::printf("  %-58s %9.1f us  [%.1f .. %.1f]  cpu %9.1f us\n", name, median(t.wall),
+              *std::min_element(t.wall.begin(), t.wall.end()),
+              *std::max_element(t.wall.begin(), t.wall.end()), median(t.cpu));
+}
+
+double printPair(const char* title, const char* storeName, const char* peerName,
+                 const std::pair<Times, Times>& times, double goal) {
+  std::printf("%s\n", title);
+  printSide(storeName, times.first);
+  printSide(peerName, times.second);
+  const double ratio = median(times.first.wall) / median(times.second.wall);
+  std::printf("  store / peer: %.2fx (cpu %.2fx), goal at most %.1fx: %s\n\n", ratio,
+              median(times.first.cpu) / median(times.second.cpu), goal,
+              ratio <= goal ? "met" : "NOT MET");
+  return ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  Device device;
+  const std::string_view passphrase = store::defaultPassphrase();
+  std::printf("Settings file with %d lock entries: %zu bytes encrypted; %d rounds per pair.\n\n",
+              kLockEntries, device.fileBytes.size(), rounds);
 
-  const auto& t = reporter.timings;
-  const Timing read = found(t, "BM_StoreFullRead").value_or(Timing{});
-  const Timing write = found(t, "BM_StoreMergeWrite").value_or(Timing{});
-  std::printf("\nSettings file with %d lock entries, %zu bytes encrypted.\n", kLockEntries,
-              fixture().fileBytes.size());
-  std::printf("  %-44s %11s %11s   %s\n", "", "wall us/op", "cpu us/op", "store/peer (wall, cpu)");
-  std::printf("Full read (decrypt + unarchive)\n");
-  printRow("store", read, read);
-  printRow("peer: raw AES-256-CBC decrypt (limit)", found(t, "BM_PeerRawAesDecrypt"), read);
-  printRow("peer: raw AES + libplist parse (limit)", found(t, "BM_PeerRawAesAndLibplistRead"),
-           read);
-  printRow("peer: Python plistlib + openssl command", pythonPeer("read", 10), read);
-  std::printf("Merge-write of one key (whole file replaced)\n");
-  printRow("store", write, write);
-  printRow("peer: raw AES + libplist + fsync (limit)", found(t, "BM_PeerRawAesAndLibplistWrite"),
-           write);
-  printRow("peer: Python plistlib + openssl command", pythonPeer("write", 10), write);
-  benchmark::Shutdown();
+  const ns::Data& file = device.fileBytes;
+  const auto inMemory = sideBySide(
+      [&] {
+        const store::SettingsRead read = store::openSettings(file, passphrase);
+        check(read.hasData() && read.settings.size() == 21, "the settings did not read");
+      },
+      [&] {
+        check(libplistParseAndFree(rawAes(file, device.key, false)) == 4, "no libplist parse");
+      },
+      rounds, 40);
+  const double readRatio =
+      printPair("Full read in memory (decrypt + unarchive)", "store: openSettings",
+                "peer: raw AES + libplist parse and free", inMemory, 1.0);
+
+  const auto fromFile = sideBySide(
+      [&] {
+        const auto settings = store::ModuleSettingsFile::readWholeSettings();
+        check(settings && settings->size() == 21, "the settings did not read");
+      },
+      [&] {
+        const auto bytes = ns::fs::readFile(store::path::kSettingsFile);
+        check(bytes && libplistParseAndFree(rawAes(*bytes, device.key, false)) == 4,
+              "no libplist parse");
+      },
+      rounds, 40);
+  const double fileReadRatio =
+      printPair("Full read of the file", "store: ModuleSettingsFile::readWholeSettings",
+                "peer: read the file + raw AES + libplist parse and free", fromFile, 1.0);
+
+  bool storeFlag = false;
+  ns::Dictionary peerSettings = sampleSettings();
+  bool peerFlag = false;
+  const auto writes = sideBySide(
+      [&] {
+        storeFlag = !storeFlag;
+        check(store::ModuleSettingsFile::writeDictToSave(
+                  ns::Dictionary{{"DontShowPasswordDelayBool", storeFlag}}),
+              "the merge-write failed");
+      },
+      [&] {
+        peerFlag = !peerFlag;
+        peerSettings.insert_or_assign("DontShowPasswordDelayBool", peerFlag);
+        minimalWrite(peerSettings, device.key, device.settingsHost.parent_path() / "peer.plist");
+      },
+      rounds, 8);
+  const double writeRatio =
+      printPair("Merge-write of one key (the whole file replaced)",
+                "store: ModuleSettingsFile::writeDictToSave",
+                "peer: archive + raw AES + temporary, fsync, rename, fsync folder", writes, 1.5);
+
+  std::printf(
+      "Ratios: full read %.2fx in memory, %.2fx from the file (goal <= 1.0); "
+      "merge-write %.2fx (goal <= 1.5)\n",
+      readRatio, fileReadRatio, writeRatio);
   return 0;
 }

@@ -15,8 +15,10 @@
 #include "platform/uikit/ui_bar_button_item.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_device.h"
+#include "store/enable_marker.h"
 #include "store/keys.h"
 #include "store/paths.h"
+#include "store/settings_file.h"
 #include "store/signals.h"
 
 namespace {
@@ -94,11 +96,6 @@ ns::Dictionary firstOpenDefaults() {
   };
 }
 
-bool createEnableMarker() {
-  return ns::fs::createDirectories(store::path::kPreferencesFolder) &&
-         ns::fs::createEmptyFile(store::path::kEnableMarker);
-}
-
 void observe(objc::id self, const char* name, const objc::Selector<void()>& sel) {
   ns::NotificationCenter::defaultCenter().addObserver(
       self, name, {}, [self, sel](const ns::Notification&) { objc::send(self, sel); });
@@ -130,7 +127,7 @@ objc::id Panel_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   observe(self, store::inprocess::kVellgardProBioFingerPrintSuccess, sel_bioFingerPrintSuccess);
 
   if (Self::getObjectWithKey(key::kFirstOpened, false).isNone()) {
-    if (!createEnableMarker())
+    if (!store::createEnableMarker())
       objc::send(self, sel_errorAlert_withTitle, std::string(kSaveErrorMessage),
                  std::string(kSaveErrorTitle));
     Self::saveOrTellUser(self, firstOpenDefaults());
@@ -242,8 +239,8 @@ ns::Value Panel_getDylibSettings(objc::id, objc::SEL, objc::id) {
   return ns::fs::fileExists(store::path::kEnableMarker) ? "1" : "0";
 }
 void Panel_vellgardDylib(objc::id self, objc::SEL, ns::Value value, objc::id specifier) {
-  const bool done =
-      value.boolValue() ? createEnableMarker() : ns::fs::removeItem(store::path::kEnableMarker);
+  const bool done = value.boolValue() ? store::createEnableMarker()
+                                      : ns::fs::removeItem(store::path::kEnableMarker);
   if (done) return;
   objc::send(self, sel_errorAlert_withTitle, std::string(kSaveErrorMessage),
              std::string(kSaveErrorTitle));
@@ -277,7 +274,7 @@ void Panel_showResetToDefaultsAlert(objc::id self, objc::SEL) {
 // No shell: the folder goes through the file layer and the user interface is
 // restarted by the platform, so every module starts again with no settings.
 void Panel_passwordCorrectResetDefaults(objc::id, objc::SEL) {
-  ns::fs::removeItem(store::path::kSettingsFile);
+  store::SettingsFile(store::path::kSettingsFile).removeWithTraces();
   ns::fs::removeItem(store::path::kEnableMarker);
   ns::fs::removeItem(store::path::kInventoryFolder);
   backboard::restartUserInterface();

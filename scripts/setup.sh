@@ -10,6 +10,7 @@ packages=(
   libpng-dev                  # images
   libicu-dev                  # locale-aware string comparison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev    # fuzz targets: libFuzzer with the sanitizers
 )
 
 missing=()

@@ -11,12 +11,16 @@
 
 namespace store {
 
+std::string FileLock::lockPath(std::string_view devicePath) {
+  return std::string(devicePath) + ".lock";
+}
+
 FileLock::FileLock(std::string_view devicePath) {
-  const std::string lockPath = std::string(devicePath) + ".lock";
-  const std::optional<std::filesystem::path> host = ns::fs::hostPath(lockPath);
+  const std::optional<std::filesystem::path> host = ns::fs::hostPath(lockPath(devicePath));
   if (!host) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(host->parent_path(), ignored);
+  // Inside the device root the parent's device path is the path's own parent.
+  const std::string_view folder = devicePath.substr(0, devicePath.rfind('/'));
+  ns::fs::createDirectories(folder.empty() ? "/" : folder, 0700);
   fd_ = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ < 0) return;
   while (::flock(fd_, LOCK_EX) != 0) {

@@ -16,14 +16,17 @@ namespace store {
 
 class FileLock {
  public:
-  // Blocks until the lock is held; makes a missing parent folder first. When
-  // the lock file cannot be opened the lock is not held (best effort).
+  // Blocks until the lock is held; makes a missing parent folder first
+  // (owner-only). When the lock file cannot be opened the lock is not held
+  // (best effort).
   explicit FileLock(std::string_view devicePath);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  // The device path of the lock file of `devicePath`.
+  static std::string lockPath(std::string_view devicePath);
 
  private:
   int fd_ = -1;

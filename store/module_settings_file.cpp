@@ -2,6 +2,7 @@
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "store/enable_marker.h"
 #include "store/file_lock.h"
 #include "store/keys.h"
 #include "store/settings_file.h"
@@ -46,10 +47,7 @@ std::optional<ns::Dictionary> ModuleSettingsFile::readWholeSettings(SettingsPath
 }
 
 bool SpringBoardSettingsFile::toEnableVellgardPro(bool enable) {
-  if (enable) {
-    ns::fs::createDirectories(path::kPreferencesFolder);
-    return ns::fs::createEmptyFile(path::kEnableMarker, 0600);
-  }
+  if (enable) return createEnableMarker();
   ns::fs::removeItem(path::kEnableMarker);
   return true;
 }
@@ -61,6 +59,7 @@ bool PhotosCameraSettingsFile::writeTempDeleteAppID(std::optional<std::string_vi
       ns::PlistFormat::Xml);
   if (!plist.ok() || plist.value.data() == nullptr) return false;
   FileLock lock(path::kTempKillFile);
+  ns::fs::removeStaleTemporaries(path::kTempKillFile);
   return ns::fs::writeAtomically(path::kTempKillFile, *plist.value.data(), 0600);
 }
 

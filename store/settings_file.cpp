@@ -1,6 +1,7 @@
 #include "store/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,12 @@
 namespace store {
 namespace {
 
+constexpr char kKeptSuffix[] = ".unreadable-";
+
+std::string tooLarge() {
+  return "larger than " + std::to_string(kMaxSettingsFileBytes >> 20) + " MiB";
+}
+
 std::string utcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm parts{};
@@ -31,11 +38,14 @@ std::string utcStamp() {
 // Returns the chosen device path, or nullopt when no copy could be made.
 std::optional<std::string> keepAside(const std::string& devicePath,
                                      const std::filesystem::path& host) {
-  const std::string suffix = ".unreadable-" + utcStamp();
+  const std::string suffix = kKeptSuffix + utcStamp();
   for (int attempt = 1; attempt < 1000; ++attempt) {
     const std::string tail = attempt == 1 ? suffix : suffix + "-" + std::to_string(attempt);
     const std::filesystem::path copy = host.string() + tail;
-    if (::link(host.c_str(), copy.c_str()) == 0) return devicePath + tail;
+    if (::link(host.c_str(), copy.c_str()) == 0) {
+      ::chmod(copy.c_str(), 0600);  // the original's mode too: it is replaced next
+      return devicePath + tail;
+    }
     if (errno == EEXIST) continue;
     // No hard links here: copy the bytes into a new file of our own.
     const std::optional<ns::Data> bytes = ns::fs::readFile(devicePath);
@@ -77,14 +87,23 @@ std::string_view describe(ReadStatus status) {
   return "unknown";
 }
 
-std::optional<ns::Data> sealSettings(const ns::Dictionary& settings, std::string_view passphrase) {
-  ns::Result archived = ns::archiveRootObject(ns::Value(settings));
-  if (!archived.ok() || archived.value.data() == nullptr) return std::nullopt;
+std::optional<ns::Data> sealSettings(const ns::Dictionary& settings, std::string_view passphrase,
+                                     std::string* error) {
+  const ns::Result archived = ns::archiveRootObject(ns::Value(settings));
+  if (!archived.ok()) {
+    if (error != nullptr) *error = archived.error;
+    return std::nullopt;
+  }
   return aes::encryptWithString(*archived.value.data(), passphrase);
 }
 
 SettingsRead openSettings(const ns::Data& fileBytes, std::string_view passphrase) {
   SettingsRead result;
+  if (fileBytes.size() > kMaxSettingsFileBytes) {
+    result.status = ReadStatus::NotReadable;
+    result.detail = tooLarge();
+    return result;
+  }
   std::optional<ns::Data> plain;
   try {
     plain = aes::decryptWithString(fileBytes, passphrase);
@@ -122,30 +141,66 @@ bool SettingsFile::exists() const { return ns::fs::fileExists(devicePath_); }
 SettingsRead SettingsFile::read() const {
   SettingsRead result;
   if (!exists()) return result;
-  const std::optional<ns::Data> bytes = ns::fs::readFile(devicePath_);
+  const std::optional<ns::Data> bytes = ns::fs::readFile(devicePath_, kMaxSettingsFileBytes);
   if (!bytes) {
     result.status = ReadStatus::NotReadable;
+    result.detail = "not a regular file, not readable, or " + tooLarge();
     return result;
   }
   return openSettings(*bytes, passphrase_);
 }
 
-bool SettingsFile::update(const Change& change, std::string* keptAs) {
-  if (keptAs != nullptr) keptAs->clear();
+bool SettingsFile::update(const Change& change, UpdateReport* report) {
+  UpdateReport unused;
+  UpdateReport& out = report != nullptr ? *report : unused;
+  out = {};
   FileLock lock(devicePath_);
-  const SettingsRead current = read();
+  ns::fs::removeStaleTemporaries(devicePath_);
+  SettingsRead current = read();
+  const bool unreadable = current.unreadable();
   const std::optional<ns::Dictionary> next = change(current);
   if (!next) return true;
 
-  const std::optional<ns::Data> sealed = sealSettings(*next, passphrase_);
+  const std::optional<ns::Data> sealed = sealSettings(*next, passphrase_, &out.error);
   if (!sealed) return false;
-  if (current.unreadable()) {
+  const SettingsRead check = openSettings(*sealed, passphrase_);
+  if (!check.hasData() || check.settings != *next) {
+    out.error = "the settings did not read back as written" +
+                (check.detail.empty() ? std::string() : ": " + check.detail);
+    return false;
+  }
+  if (unreadable) {
     const std::optional<std::filesystem::path> host = ns::fs::hostPath(devicePath_);
     const std::optional<std::string> kept = host ? keepAside(devicePath_, *host) : std::nullopt;
-    if (!kept) return false;  // never replace a file that could not be kept
-    if (keptAs != nullptr) *keptAs = *kept;
+    if (!kept) {  // never replace a file that could not be kept
+      out.error = "the unreadable file could not be kept aside";
+      return false;
+    }
+    out.keptAs = *kept;
   }
-  return ns::fs::writeAtomically(devicePath_, *sealed, 0600);
+  if (!ns::fs::writeAtomically(devicePath_, *sealed, 0600)) {
+    out.error = "the file could not be written";
+    return false;
+  }
+  return true;
+}
+
+void SettingsFile::removeWithTraces() {
+  const std::optional<std::filesystem::path> host = ns::fs::hostPath(devicePath_);
+  if (!host) return;
+  FileLock lock(devicePath_);
+  ns::fs::removeStaleTemporaries(devicePath_);
+  ns::fs::removeItem(devicePath_);
+  const std::string keptPrefix = host->filename().string() + kKeptSuffix;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(host->parent_path(), ec)) {
+    if (entry.path().filename().string().starts_with(keptPrefix)) {
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
+  // Last, while still held: a writer that waits for it now takes a lock
+  // nobody else can see, which the reset that ends every process allows.
+  ns::fs::removeItem(FileLock::lockPath(devicePath_));
 }
 
 ns::Value readSetting(const SettingsFile& file, std::optional<std::string_view> key, bool isBool) {
@@ -160,17 +215,17 @@ ns::Value readSetting(const SettingsFile& file, std::optional<std::string_view> 
 }
 
 bool mergeSettings(SettingsFile& file, const ns::Dictionary& entries) {
-  return file.update([&](const SettingsRead& current) {
-    ns::Dictionary next = current.settings;  // empty when the file holds no data
+  return file.update([&](SettingsRead& current) {
+    ns::Dictionary next = std::move(current.settings);  // empty when the file holds no data
     for (const auto& [key, value] : entries) next.insert_or_assign(key, value);
     return std::optional<ns::Dictionary>(std::move(next));
   });
 }
 
 bool removeSetting(SettingsFile& file, std::string_view key) {
-  return file.update([&](const SettingsRead& current) -> std::optional<ns::Dictionary> {
+  return file.update([&](SettingsRead& current) -> std::optional<ns::Dictionary> {
     if (!current.hasData()) return std::nullopt;
-    ns::Dictionary next = current.settings;
+    ns::Dictionary next = std::move(current.settings);
     const auto found = next.find(key);
     if (found != next.end()) next.erase(found);
     return next;

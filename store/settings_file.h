@@ -12,8 +12,10 @@
 //   });
 //
 // A file that exists but does not decrypt or unarchive reads as no data and
-// never raises. Before a write replaces such a file it is kept beside it as
-// "<file>.unreadable-<UTC time>" (an earlier copy is never overwritten).
+// never raises, whatever its bytes. Before a write replaces such a file it is
+// kept beside it as "<file>.unreadable-<UTC time>" (an earlier copy is never
+// overwritten). A write is read back before it replaces the file, and only
+// replaces it when it reads back as the settings that were written.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,9 @@ enum class ReadStatus {
 // A short text for people: "no file", "does not decrypt", ...
 std::string_view describe(ReadStatus status);
 
+// Settings files are small (1,000 locks take 96 KB); a larger one is not read.
+inline constexpr std::size_t kMaxSettingsFileBytes = 4 << 20;
+
 struct SettingsRead {
   ReadStatus status = ReadStatus::Missing;
   ns::Dictionary settings;  // the settings when status is Ok, else empty
@@ -48,16 +53,25 @@ struct SettingsRead {
   bool unreadable() const { return status != ReadStatus::Ok && status != ReadStatus::Missing; }
 };
 
-// The bytes of a settings file holding `settings`; nullopt when a value
-// cannot be archived.
-std::optional<ns::Data> sealSettings(const ns::Dictionary& settings, std::string_view passphrase);
+// The bytes of a settings file holding `settings`; nullopt, with the reason
+// in `error` when given, when a value cannot be archived (such as text that
+// is not valid UTF-8).
+std::optional<ns::Data> sealSettings(const ns::Dictionary& settings, std::string_view passphrase,
+                                     std::string* error = nullptr);
 // The settings held by a settings file's bytes.
 SettingsRead openSettings(const ns::Data& fileBytes, std::string_view passphrase);
+
+// What a write did beyond its result.
+struct UpdateReport {
+  std::string keptAs;  // device path an unreadable file was kept under, or empty
+  std::string error;   // why a due write failed, or empty
+};
 
 class SettingsFile {
  public:
   // Returns the dictionary to write, or nullopt to leave the file as it is.
-  using Change = std::function<std::optional<ns::Dictionary>(const SettingsRead& current)>;
+  // It may take the current settings out of `current`.
+  using Change = std::function<std::optional<ns::Dictionary>(SettingsRead& current)>;
 
   explicit SettingsFile(std::string devicePath,
                         std::string passphrase = std::string(defaultPassphrase()));
@@ -67,10 +81,14 @@ class SettingsFile {
   SettingsRead read() const;
 
   // Reads, changes and writes the file while holding its lock between
-  // processes. Returns false when a write was due and failed; the previous
-  // file then stays in place. `keptAs`, when given, receives the device path
-  // an unreadable file was kept under (empty when none was).
-  bool update(const Change& change, std::string* keptAs = nullptr);
+  // processes, first removing the temporaries of writers that died. Returns
+  // false when a write was due and failed; the previous file then stays in
+  // place.
+  bool update(const Change& change, UpdateReport* report = nullptr);
+
+  // Deletes the file with everything the store keeps beside it: its lock
+  // file, temporaries of writers that died and the kept unreadable copies.
+  void removeWithTraces();
 
  private:
   std::string devicePath_;

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -31,6 +31,38 @@ bool writeAll(int fd, const Data& bytes) {
   }
   return true;
 }
+
+// Reads to the end of `fd`, expecting `size` bytes; nullopt past `maxBytes`.
+std::optional<Data> readToEnd(int fd, std::size_t size, std::size_t maxBytes) {
+  Data bytes(size + 1);  // one byte more shows the end, or that the file grew
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(done + std::max<std::size_t>(done, 4096));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+    if (done > maxBytes) return std::nullopt;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+// Makes `folder` and its missing parents with exactly `mode`.
+bool makeFolders(const stdfs::path& folder, unsigned mode) {
+  std::error_code ec;
+  if (stdfs::is_directory(folder, ec)) return true;
+  if (folder == folder.parent_path() || !makeFolders(folder.parent_path(), mode)) return false;
+  if (::mkdir(folder.c_str(), mode & 07777) == 0) return ::chmod(folder.c_str(), mode & 07777) == 0;
+  return errno == EEXIST && stdfs::is_directory(folder, ec);
+}
+
+// The name writeAtomically gives its temporary: ".<name>.XXXXXX".
+std::string temporaryPrefix(const stdfs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+constexpr char kTemporarySuffix[] = "XXXXXX";
 
 // Makes a rename in `folder` survive a crash.
 void syncFolder(const stdfs::path& folder) {
@@ -98,12 +130,9 @@ bool fileExists(std::string_view devicePath) {
   return host && stdfs::exists(*host, ec);
 }
 
-bool createDirectories(std::string_view devicePath) {
+bool createDirectories(std::string_view devicePath, unsigned mode) {
   auto host = hostPath(devicePath);
-  if (!host) return false;
-  std::error_code ec;
-  stdfs::create_directories(*host, ec);
-  return stdfs::is_directory(*host, ec);
+  return host && makeFolders(*host, mode);
 }
 
 bool createEmptyFile(std::string_view devicePath, unsigned mode) {
@@ -124,14 +153,23 @@ bool removeItem(std::string_view devicePath) {
   return !ec;
 }
 
-std::optional<Data> readFile(std::string_view devicePath) {
+std::optional<Data> readFile(std::string_view devicePath, std::size_t maxBytes) {
   auto host = hostPath(devicePath);
-  std::error_code ec;
-  if (!host || !stdfs::is_regular_file(*host, ec)) return std::nullopt;
-  std::ifstream in(*host, std::ios::binary);
-  if (!in) return std::nullopt;
-  Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!host) return std::nullopt;
+  return readHostFile(*host, maxBytes);
+}
+
+std::optional<Data> readHostFile(const stdfs::path& host, std::size_t maxBytes) {
+  // Non-blocking, so that opening a pipe does not wait for a writer.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<Data> bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) <= maxBytes) {
+    bytes = readToEnd(fd, static_cast<std::size_t>(info.st_size), maxBytes);
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -139,14 +177,10 @@ bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mo
   auto host = hostPath(devicePath);
   if (!host || *host == root()) return false;
   const stdfs::path folder = host->parent_path();
-  std::error_code ec;
-  stdfs::create_directories(folder, ec);
+  makeFolders(folder, mode | ((mode & 0444) >> 2));
 
   // A unique hidden name beside the target, so the rename stays in one file system.
-  std::string name = ".";
-  name += host->filename().string();
-  name += ".XXXXXX";
-  std::string temporary = (folder / name).string();
+  std::string temporary = (folder / (temporaryPrefix(*host) + kTemporarySuffix)).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
@@ -158,6 +192,18 @@ bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mo
   }
   syncFolder(folder);
   return true;
+}
+
+void removeStaleTemporaries(std::string_view devicePath) {
+  auto host = hostPath(devicePath);
+  if (!host) return;
+  const std::string prefix = temporaryPrefix(*host);
+  const std::size_t length = prefix.size() + std::strlen(kTemporarySuffix);
+  std::error_code ec;
+  for (const stdfs::directory_entry& entry : stdfs::directory_iterator(host->parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == length && name.starts_with(prefix)) stdfs::remove(entry.path(), ec);
+  }
 }
 
 }  // namespace ns::fs

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -26,17 +27,31 @@ std::optional<std::filesystem::path> hostPath(std::string_view devicePath);
 std::string join(std::string_view base, std::string_view component);
 
 bool fileExists(std::string_view devicePath);
-bool createDirectories(std::string_view devicePath);
+// Makes the folder and its missing parents; each folder made gets exactly
+// `mode`, whatever the umask.
+bool createDirectories(std::string_view devicePath, unsigned mode = 0755);
 // An empty file; replaces contents when present. `mode` as for chmod. The
 // folder must exist.
 bool createEmptyFile(std::string_view devicePath, unsigned mode = 0644);
 // Removes a file or a folder with its contents. Missing is not an error. The
 // device root itself ("/") is never removed.
 bool removeItem(std::string_view devicePath);
-std::optional<Data> readFile(std::string_view devicePath);
+// The bytes of a regular file of at most `maxBytes`; nullopt for anything
+// else (missing, a folder, a device or pipe, too large, unreadable).
+std::optional<Data> readFile(std::string_view devicePath,
+                             std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// The same for a path of the host, outside the device root (a tool's input).
+std::optional<Data> readHostFile(const std::filesystem::path& hostPath,
+                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Writes a temporary file beside the target, flushes it and renames it over
-// the target, so readers see the old or the new file whole. Missing parent
-// folders are created. On failure the old file stays and no temporary remains.
+// the target, so readers see the old or the new file whole. The file gets
+// exactly `mode` whatever the umask; missing parent folders are created with
+// `mode` plus search permission where it reads. On failure the old file stays
+// and no temporary remains, unless the writer dies first.
 bool writeAtomically(std::string_view devicePath, const Data& bytes, unsigned mode = 0644);
+// Removes the temporaries that writers of `devicePath` left when they died
+// before their rename. Call it only while no writer of that file can be
+// running, under the lock its writers hold.
+void removeStaleTemporaries(std::string_view devicePath);
 
 }  // namespace ns::fs

@@ -1,6 +1,7 @@
-// Property lists through libplist's C interface. Every node this file creates
-// or receives is owned by a PlistPtr; nodes inside a container are owned by
-// the container, and lookups only borrow them.
+// Property lists: binary ones through our own bounded codec, XML ones through
+// libplist's C interface. Every node this file creates or receives is owned
+// by a PlistPtr; nodes inside a container are owned by the container, and
+// lookups only borrow them.
 #include "platform/foundation/property_list.h"
 
 #include <plist/plist.h>
@@ -10,6 +11,9 @@
 #include <limits>
 #include <memory>
 #include <optional>
+
+#include "platform/foundation/binary_plist_reader.h"
+#include "platform/foundation/binary_plist_writer.h"
 
 namespace ns {
 namespace {
@@ -27,8 +31,8 @@ template <typename T>
 using MallocPtr = std::unique_ptr<T, MallocFree>;
 
 // Deep enough for any real file, shallow enough that a hostile one cannot
-// exhaust the stack.
-constexpr int kMaxDepth = 512;
+// exhaust the stack: the same limit as the binary reader's.
+constexpr int kMaxDepth = bplist::kMaxDepth;
 
 constexpr std::string_view kBinaryMagic = "bplist00";
 
@@ -118,17 +122,6 @@ Converted fromNode(plist_t node, int depth) {
   }
 }
 
-// A one-entry dictionary {CF$UID: n} stands for a keyed-archive UID, as
-// property-list text writes one.
-std::optional<std::uint64_t> uidOf(const Dictionary& dictionary) {
-  if (dictionary.size() != 1) return std::nullopt;
-  auto it = dictionary.find("CF$UID");
-  if (it == dictionary.end() || it->second.kind() != Value::Kind::Integer) return std::nullopt;
-  std::int64_t uid = it->second.integerValue();
-  if (uid < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(uid);
-}
-
 PlistPtr toNode(const Value& value, int depth, std::string& error) {
   if (depth > kMaxDepth) {
     error = "nested too deeply";
@@ -165,7 +158,6 @@ PlistPtr toNode(const Value& value, int depth, std::string& error) {
       return array;
     }
     case Value::Kind::Dictionary: {
-      if (auto uid = uidOf(*value.dictionary())) return PlistPtr(plist_new_uid(*uid));
       PlistPtr dictionary(plist_new_dict());
       for (const auto& [key, element] : *value.dictionary()) {
         PlistPtr item = toNode(element, depth + 1, error);
@@ -179,17 +171,26 @@ PlistPtr toNode(const Value& value, int depth, std::string& error) {
   return nullptr;
 }
 
+bool isBinaryPropertyList(const Data& bytes) {
+  return bytes.size() >= kBinaryMagic.size() &&
+         std::memcmp(bytes.data(), kBinaryMagic.data(), kBinaryMagic.size()) == 0;
+}
+
 }  // namespace
 
 Result parsePropertyList(const Data& bytes) {
+  if (isBinaryPropertyList(bytes)) return bplist::read(bytes);
+  return parsePropertyListWithLibplist(bytes);
+}
+
+Result parsePropertyListWithLibplist(const Data& bytes) {
   if (bytes.empty()) return Result::failure("property list: empty input");
   if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
     return Result::failure("property list: input too large");
   }
   const char* text = reinterpret_cast<const char*>(bytes.data());
   auto length = static_cast<std::uint32_t>(bytes.size());
-  bool binary = bytes.size() >= kBinaryMagic.size() &&
-                std::memcmp(text, kBinaryMagic.data(), kBinaryMagic.size()) == 0;
+  const bool binary = isBinaryPropertyList(bytes);
   plist_t raw = nullptr;
   if (binary) {
     plist_from_bin(text, length, &raw);
@@ -207,16 +208,13 @@ Result parsePropertyList(const Data& bytes) {
 }
 
 Result serializePropertyList(const Value& value, PlistFormat format) {
+  if (format == PlistFormat::Binary) return bplist::write(value);
   std::string error;
   PlistPtr root = toNode(value, 0, error);
   if (!root) return Result::failure("property list: " + error);
   char* raw = nullptr;
   std::uint32_t length = 0;
-  if (format == PlistFormat::Binary) {
-    plist_to_bin(root.get(), &raw, &length);
-  } else {
-    plist_to_xml(root.get(), &raw, &length);
-  }
+  plist_to_xml(root.get(), &raw, &length);
   MallocPtr<char> out(raw);
   if (!out) return Result::failure("property list: could not write");
   const auto* begin = reinterpret_cast<const std::uint8_t*>(out.get());

@@ -22,13 +22,20 @@ struct Result {
 
 enum class PlistFormat { Xml, Binary };
 
-// Binary when the bytes start with "bplist00", XML otherwise. Dates read as
+// Binary when the bytes start with "bplist00" (read by our own bounded
+// reader, binary_plist_reader.h), XML otherwise (libplist). Dates read as
 // reals (seconds since 1 January 2001); a keyed-archive UID reads as the
 // dictionary {"CF$UID": n}, the form XML files use for it. Integers above
-// 2^63 - 1 wrap to negative values.
+// 2^63 - 1 wrap to negative values. Text must be valid: ASCII or UTF-16 in
+// binary files, and no NUL characters.
 Result parsePropertyList(const Data& bytes);
-// Fails for values a property list cannot hold (none, platform objects). A
-// dictionary that is exactly {"CF$UID": n} is written as a UID.
+// libplist's own reading of the same bytes, to check our reader against.
+// Never give it binary bytes from outside: libplist 2.2 aborts on some and
+// expands shared references without bound on others.
+Result parsePropertyListWithLibplist(const Data& bytes);
+// Fails for values a property list cannot hold (none, platform objects, text
+// that is not valid UTF-8 or holds a NUL). A dictionary that is exactly
+// {"CF$UID": n} is written as a UID in binary files.
 Result serializePropertyList(const Value& value, PlistFormat format);  // value is Data
 
 // NSKeyedArchiver layout: $archiver, $version 100000, $top {root: UID},

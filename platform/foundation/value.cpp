@@ -318,6 +318,69 @@ std::size_t utf16Length(std::string_view utf8) {
   return units;
 }
 
+void appendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
+  std::u16string units;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const std::uint8_t b0 = s[i];
+    std::uint32_t code = 0;
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (b0 < 0x80) {
+      code = b0;
+      length = 1;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+      code = b0 & 0x1F;
+      length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      code = b0 & 0x0F;
+      length = 3;
+      if (b0 == 0xE0) low = 0xA0;
+      if (b0 == 0xED) high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      code = b0 & 0x07;
+      length = 4;
+      if (b0 == 0xF0) low = 0x90;
+      if (b0 == 0xF4) high = 0x8F;
+    } else {
+      return std::nullopt;
+    }
+    if (n - i < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const std::uint8_t b = s[i + k];
+      if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return std::nullopt;
+      code = code << 6 | (b & 0x3F);
+    }
+    if (code >= 0x10000) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(code));
+    }
+    i += length;
+  }
+  return units;
+}
+
 int localizedCaseInsensitiveCompare(std::string_view a, std::string_view b) {
   if (UCollator* collator = caseInsensitiveCollator()) {
     UErrorCode status = U_ZERO_ERROR;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -102,6 +103,13 @@ bool stringBoolValue(std::string_view s);
 
 // -[NSString length]: UTF-16 code units of UTF-8 text.
 std::size_t utf16Length(std::string_view utf8);
+
+// Appends one Unicode code point as UTF-8.
+void appendUtf8(std::string& out, char32_t code);
+
+// The UTF-16 code units of valid UTF-8 text (no overlong forms, no
+// surrogates, nothing above U+10FFFF); nullopt for anything else.
+std::optional<std::u16string> utf16FromUtf8(std::string_view utf8);
 
 // -localizedCaseInsensitiveCompare: in the current locale (the root collation
 // under the POSIX locale): <0, 0 or >0. Case is ignored; accents, spaces and

@@ -1,8 +1,10 @@
 // The panel's root page, driven in-process through the Settings stand-in:
 // the real bundle is loaded from a simulated device.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,10 +81,17 @@ class RootPageTest : public PanelDeviceTest {
 
 TEST_F(RootPageTest, FirstOpenWritesExactlyTheDefaultsAndShowsTheStartPage) {
   ASSERT_FALSE(settingsFileExists());
+  const mode_t umaskBefore = ::umask(0);  // the files are owner-only all the same
   openPanel();
+  ::umask(umaskBefore);
   EXPECT_EQ(ns::loggedLines().front(), "Vellgard Pro iOS 8 Settings 1.0 Loaded");
   EXPECT_EQ(settings(), kDefaults);
   EXPECT_TRUE(ns::fs::fileExists(store::path::kEnableMarker));
+  for (const char* file : {store::path::kEnableMarker, store::path::kSettingsFile}) {
+    EXPECT_EQ(std::filesystem::status(*ns::fs::hostPath(file)).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
   EXPECT_EQ(rowIDs(panelPage()), (std::vector<std::string>{"Title", "Setup", "Email"}));
   EXPECT_EQ(rightButtonTitle(frontPage()), "(none)");
   advance(1);  // no gate without a password
@@ -344,6 +353,16 @@ TEST_F(RootPageTest, ResetAsksTwiceThenClearsEverythingAndRestartsTheInterface) 
   tapAlert("Dismiss");
   EXPECT_TRUE(settingsFileExists());
 
+  // What the store keeps beside the file goes with it: its lock, a killed
+  // writer's temporary and a kept unreadable copy. Other files stay.
+  const std::string settingsFile = store::path::kSettingsFile;
+  const std::string folder = store::path::kPreferencesFolder;
+  const std::vector<std::string> traces = {settingsFile + ".lock",
+                                           folder + "/.com.vexa.vellgardpro.ios8.plist.Ab12Cd",
+                                           settingsFile + ".unreadable-20240101T000000Z"};
+  for (const std::string& trace : traces) ASSERT_TRUE(ns::fs::createEmptyFile(trace));
+  ASSERT_TRUE(ns::fs::createEmptyFile(folder + "/com.apple.other.plist"));
+
   ASSERT_TRUE(ps::user::pressBarButton("Reset").done());
   tapAlert("Continue");
   typeIntoAlert("1234");
@@ -351,6 +370,8 @@ TEST_F(RootPageTest, ResetAsksTwiceThenClearsEverythingAndRestartsTheInterface) 
   EXPECT_FALSE(settingsFileExists());
   EXPECT_FALSE(ns::fs::fileExists(store::path::kEnableMarker));
   EXPECT_FALSE(ns::fs::fileExists("/var/mobile/Library/Rostrix"));
+  for (const std::string& trace : traces) EXPECT_FALSE(ns::fs::fileExists(trace)) << trace;
+  EXPECT_TRUE(ns::fs::fileExists(folder + "/com.apple.other.plist"));
   EXPECT_TRUE(backboard::restartRequested());
 }
 

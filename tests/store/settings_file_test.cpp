@@ -1,6 +1,7 @@
 #include "store/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,11 @@
 #include "platform/foundation/property_list.h"
 #include "store/cipher.h"
 #include "store/data_aes.h"
+#include "store/enable_marker.h"
 #include "store/keys.h"
+#include "store/module_settings_file.h"
 #include "store/paths.h"
+#include "tests/platform/foundation/hostile_plists.h"
 #include "tests/store/temp_device.h"
 
 namespace {
@@ -34,6 +38,21 @@ ns::Data encryptedArchiveOf(const ns::Value& root, std::string_view passphrase =
   ns::Result archived = ns::archiveRootObject(root);
   EXPECT_TRUE(archived.ok()) << archived.error;
   return *store::aes::encryptWithString(*archived.value.data(), passphrase);
+}
+
+ns::Value uid(std::int64_t n) { return ns::Dictionary{{"CF$UID", n}}; }
+
+ns::Value classDescription(const char* name) {
+  return ns::Dictionary{{"$classname", name}, {"$classes", ns::Array{name, "NSObject"}}};
+}
+
+// A keyed archive of hand-made `objects` whose root is `root`.
+ns::Data archiveAround(ns::Array objects, std::int64_t root) {
+  const ns::Value archive = ns::Dictionary{{"$archiver", "NSKeyedArchiver"},
+                                           {"$version", 100000},
+                                           {"$top", ns::Dictionary{{"root", uid(root)}}},
+                                           {"$objects", std::move(objects)}};
+  return *ns::serializePropertyList(archive, ns::PlistFormat::Binary).value.data();
 }
 
 ns::Data readHostFile(const std::filesystem::path& path) {
@@ -115,20 +134,20 @@ TEST_F(SettingsFileTest, TruncatedByWholeBlocksOrForeignKeyIsNeverData) {
 TEST_F(SettingsFileTest, UnreadableFilesAreKeptAsideBeforeTheFirstWriteReplacesThem) {
   const ns::Data firstJunk(48, 0x11);
   put(firstJunk);
-  std::string keptAs;
+  store::UpdateReport report;
   ASSERT_TRUE(file_.update(
-      [](const store::SettingsRead&) { return std::optional<ns::Dictionary>(kSample); }, &keptAs));
+      [](const store::SettingsRead&) { return std::optional<ns::Dictionary>(kSample); }, &report));
   EXPECT_EQ(file_.read().settings, kSample);
-  ASSERT_FALSE(keptAs.empty());
-  EXPECT_EQ(readHostFile(host(keptAs)), firstJunk);
+  ASSERT_FALSE(report.keptAs.empty());
+  EXPECT_EQ(readHostFile(host(report.keptAs)), firstJunk);
 
   // A change that writes nothing keeps nothing.
   const ns::Data secondJunk(32, 0x22);
   put(secondJunk);
-  std::string keptAgain = "unset";
+  store::UpdateReport again{"unset", "unset"};
   ASSERT_TRUE(file_.update(
-      [](const store::SettingsRead&) { return std::optional<ns::Dictionary>(); }, &keptAgain));
-  EXPECT_TRUE(keptAgain.empty());
+      [](const store::SettingsRead&) { return std::optional<ns::Dictionary>(); }, &again));
+  EXPECT_TRUE(again.keptAs.empty());
   EXPECT_EQ(keptCopies(host(store::path::kSettingsFile)).size(), 1u);
 
   // A second broken file, likely in the same second, gets a name of its own.
@@ -161,6 +180,148 @@ TEST_F(SettingsFileTest, FilesTheStoreCreatesAreOwnerOnly) {
   ASSERT_TRUE(store::mergeSettings(file_, {{"DelayLock", true}}));
   EXPECT_EQ(modeOf(store::path::kSettingsFile), 0600);
   EXPECT_EQ(modeOf(std::string(store::path::kSettingsFile) + ".lock"), 0600);
+
+  // Whatever the umask, on a device without the folder yet.
+  ns::fs::removeItem("/var/mobile/Library");
+  const mode_t before = ::umask(0);
+  const bool written = store::mergeSettings(file_, {{"DelayLock", true}});
+  const bool marked = store::createEnableMarker();
+  put(ns::Data(32, 0));  // unreadable: the next write keeps it aside
+  store::UpdateReport report;
+  const bool rewritten = file_.update(
+      [](const store::SettingsRead&) { return std::optional<ns::Dictionary>(kSample); }, &report);
+  ::umask(before);
+  ASSERT_TRUE(written && marked && rewritten);
+  EXPECT_EQ(modeOf(store::path::kPreferencesFolder), 0700);
+  EXPECT_EQ(modeOf("/var/mobile/Library"), 0700);
+  for (const std::string& file :
+       {std::string(store::path::kSettingsFile), std::string(store::path::kSettingsFile) + ".lock",
+        std::string(store::path::kEnableMarker), report.keptAs}) {
+    EXPECT_EQ(modeOf(file), 0600) << file;
+  }
+}
+
+TEST_F(SettingsFileTest, WritesThatWouldNotReadBackAreRefusedWithTheReason) {
+  put(*store::sealSettings(kSample, "quietharbor"));
+  const ns::Data before = readHostFile(host(store::path::kSettingsFile));
+  struct Case {
+    const char* what;
+    ns::Dictionary entries;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"text cut in the middle of a character", {{"SafetyWord", "\xc3"}}, "not valid UTF-8"},
+      {"a key in Latin-1", {{"Caf\xe9", true}}, "not valid UTF-8"},
+      {"a NUL inside text", {{"SafetyWord", std::string("ab\0cd", 5)}}, "NUL"},
+      {"a file larger than readers accept",
+       {{"Blob", ns::Data(store::kMaxSettingsFileBytes, 7)}},
+       "larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store::UpdateReport report;
+    EXPECT_FALSE(file_.update(
+        [&](store::SettingsRead& current) {
+          ns::Dictionary next = current.settings;
+          for (const auto& [key, value] : c.entries) next.insert_or_assign(key, value);
+          return std::optional(next);
+        },
+        &report));
+    EXPECT_NE(report.error.find(c.error), std::string::npos) << report.error;
+    EXPECT_EQ(readHostFile(host(store::path::kSettingsFile)), before);
+  }
+}
+
+TEST_F(SettingsFileTest, TheNextWriterRemovesTheTemporariesOfWritersThatDied) {
+  ASSERT_TRUE(store::mergeSettings(file_, kSample));
+  const std::filesystem::path folder = host(store::path::kPreferencesFolder);
+  const std::vector<std::string> leftovers = {".com.vexa.vellgardpro.ios8.plist.aB3xYz",
+                                              ".com.vexa.vellgardpro.ios8.plist.000000"};
+  const std::vector<std::string> others = {".com.vexa.vellgardpro.ios8.plist.toolong1",
+                                           ".VGPTempFile.plist.aB3xYz", "com.apple.other.plist"};
+  for (const auto& name : leftovers) std::ofstream(folder / name) << "old settings";
+  for (const auto& name : others) std::ofstream(folder / name) << "not ours";
+
+  ASSERT_TRUE(store::mergeSettings(file_, {{"DelayLock", false}}));
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST_F(SettingsFileTest, SomethingOtherThanAFileIsNotReadAndDoesNotHang) {
+  const std::filesystem::path settings = host(store::path::kSettingsFile);
+  ASSERT_TRUE(ns::fs::createDirectories(store::path::kPreferencesFolder));
+  ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);  // nobody ever writes to it
+  store::SettingsRead read = file_.read();
+  EXPECT_EQ(read.status, ReadStatus::NotReadable);
+  EXPECT_NE(read.detail.find("not a regular file"), std::string::npos) << read.detail;
+
+  std::filesystem::remove(settings);
+  std::ofstream(settings).close();
+  std::filesystem::resize_file(settings, store::kMaxSettingsFileBytes + 1);  // sparse
+  read = file_.read();
+  EXPECT_EQ(read.status, ReadStatus::NotReadable);
+  EXPECT_NE(read.detail.find("larger than 4 MiB"), std::string::npos) << read.detail;
+}
+
+TEST_F(SettingsFileTest, HostileFilesReadAsNotReadableAndAreKeptAsideNeverACrash) {
+  struct Case {
+    std::string name;
+    ns::Data archive;  // the decrypted contents
+    std::string detail;
+  };
+  std::vector<Case> cases;
+  // Damaged property lists; those the keyed-archive reader refuses before
+  // it reaches the damage say so in their own words.
+  for (const plist_test::Hostile& h : plist_test::hostilePlists()) {
+    cases.push_back({h.name, h.bytes, ""});
+  }
+  // Keyed-archive dictionaries each holding the previous one twice: 2^60
+  // values if expanded; and a dictionary holding itself.
+  ns::Array bomb{
+      "$null", "k", classDescription("NSDictionary"),
+      ns::Dictionary{{"NS.keys", ns::Array{}}, {"NS.objects", ns::Array{}}, {"$class", uid(2)}}};
+  for (int level = 4; level < 64; ++level) {
+    bomb.push_back(ns::Dictionary{{"NS.keys", ns::Array{uid(1), uid(1)}},
+                                  {"NS.objects", ns::Array{uid(level - 1), uid(level - 1)}},
+                                  {"$class", uid(2)}});
+  }
+  cases.push_back(
+      {"archived dictionaries sharing each other", archiveAround(bomb, 63), "too many objects"});
+  ns::Array deep{"$null", classDescription("NSArray")};
+  for (int level = 2; level < 2000; ++level) {
+    deep.push_back(ns::Dictionary{{"NS.objects", ns::Array{uid(level + 1)}}, {"$class", uid(1)}});
+  }
+  deep.push_back(ns::Dictionary{{"NS.objects", ns::Array{}}, {"$class", uid(1)}});
+  cases.push_back(
+      {"archived arrays nested 2,000 deep", archiveAround(deep, 2), "nested too deeply"});
+  cases.push_back({"an archived dictionary holding itself",
+                   archiveAround({"$null", "k", classDescription("NSDictionary"),
+                                  ns::Dictionary{{"NS.keys", ns::Array{uid(1)}},
+                                                 {"NS.objects", ns::Array{uid(3)}},
+                                                 {"$class", uid(2)}}},
+                                 3),
+                   "contains itself"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ns::Data bytes = *store::aes::encryptWithString(c.archive, "quietharbor");
+    put(bytes);
+    for (const auto& copy : keptCopies(host(store::path::kSettingsFile))) {
+      std::filesystem::remove(copy);
+    }
+
+    const store::SettingsRead read = file_.read();
+    EXPECT_EQ(read.status, ReadStatus::NotArchive);
+    EXPECT_TRUE(read.unreadable());
+    EXPECT_FALSE(read.detail.empty());
+    EXPECT_NE(read.detail.find(c.detail), std::string::npos) << read.detail;
+    EXPECT_TRUE(store::ModuleSettingsFile::getObjectWithKey("UniversalPassword", false).isNone());
+
+    ASSERT_TRUE(store::mergeSettings(file_, {{"DelayLock", true}}));
+    const auto copies = keptCopies(host(store::path::kSettingsFile));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readHostFile(copies[0]), bytes);
+    EXPECT_EQ(file_.read().settings, (ns::Dictionary{{"DelayLock", true}}));
+  }
 }
 
 TEST_F(SettingsFileTest, ArchivesWrittenByAppleFoundationRead) {

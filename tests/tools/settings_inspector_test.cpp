@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "tests/store/temp_device.h"
+#include "tools/settings_inspector/json.h"
 
 extern char** environ;
 
@@ -182,6 +186,11 @@ TEST_F(SettingsInspectorTest, BadInputFailsInOneLineAndLeavesTheFileAlone) {
   const ns::Data good = *store::sealSettings({{"A", "1"}}, "quietharbor");
   const std::filesystem::path arrayPlist = writeHostFile("array.plist", xmlOf(ns::Array{"a"}));
   const std::filesystem::path junk = writeHostFile("junk.plist", ns::Data(50, 0x01));
+  const std::filesystem::path huge = writeHostFile("huge.plist", {});
+  std::filesystem::resize_file(huge, store::kMaxSettingsFileBytes + 1);  // sparse
+  const std::filesystem::path pipe = root_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody ever writes to it
+  const std::filesystem::path longKey = writeHostFile("long-key.txt", ns::Data(5000, 'k'));
   struct Case {
     const char* what;
     ns::Data file;
@@ -203,6 +212,15 @@ TEST_F(SettingsInspectorTest, BadInputFailsInOneLineAndLeavesTheFileAlone) {
       {"import junk", good, {"import", junk.string()}},
       {"import missing", good, {"import", (root_ / "none.plist").string()}},
       {"show wrong passphrase", good, {"--passphrase", "other", "show"}},
+      {"text that is not UTF-8", good, {"set", "SafetyWord", "\"\xc3\""}},
+      {"key that is not UTF-8", good, {"set", "Caf\xe9", "true"}},
+      {"import a device", good, {"import", "/dev/zero"}},
+      {"import a pipe", good, {"import", pipe.string()}},
+      {"import a huge file", good, {"import", huge.string()}},
+      {"import a folder", good, {"import", root_.string()}},
+      {"passphrase from a device", good, {"--passphrase-file", "/dev/zero", "get", "A"}},
+      {"passphrase from a pipe", good, {"--passphrase-file", pipe.string(), "get", "A"}},
+      {"passphrase file too long", good, {"--passphrase-file", longKey.string(), "get", "A"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,10 +230,29 @@ TEST_F(SettingsInspectorTest, BadInputFailsInOneLineAndLeavesTheFileAlone) {
     EXPECT_TRUE(oneLine(run.err)) << run.err;
     EXPECT_EQ(readText(settingsHost()), std::string(c.file.begin(), c.file.end()));
   }
+  // A passphrase on standard input is one line, not an endless stream.
+  const ToolRun endless =
+      inspectDevice({"--passphrase-file", "-", "get", "A"}, std::string(5000, 'k'));
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_NE(endless.err.find("longer than 4 KiB"), std::string::npos) << endless.err;
   // Nothing was kept aside either: no write was attempted.
   for (const auto& entry : std::filesystem::directory_iterator(settingsHost().parent_path())) {
     EXPECT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << entry.path();
   }
+}
+
+TEST_F(SettingsInspectorTest, ShowPrintsJsonThatParsesEvenForRealsJsonCannotHold) {
+  const double inf = std::numeric_limits<double>::infinity();
+  putSettings({{"NaN", std::nan("")}, {"Up", inf}, {"Down", -inf}, {"Half", 0.5}, {"Text", "ü 😀"}});
+  const ToolRun run = inspectDevice({"show"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ns::Result parsed = tools::parseJson(run.out);
+  ASSERT_TRUE(parsed.ok()) << parsed.error << "\n" << run.out;
+  EXPECT_EQ(parsed.value,
+            ns::Value(ns::Dictionary{
+                {"NaN", "nan"}, {"Up", "inf"}, {"Down", "-inf"}, {"Half", 0.5}, {"Text", "ü 😀"}}));
+  EXPECT_EQ(inspectDevice({"get", "Down"}).out, "\"-inf\"\n");
+  EXPECT_NE(inspect({"--help"}).out.find("\"nan\""), std::string::npos);
 }
 
 TEST_F(SettingsInspectorTest, ImportRepairsAnUnreadableFileAndKeepsTheOldOne) {

@@ -98,31 +98,16 @@ class Parser {
     return code;
   }
 
-  static void appendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   std::string parseString() {
     ++pos_;  // the opening quote
     std::string out;
     while (true) {
       if (pos_ >= text_.size()) fail("unterminated string");
       const char c = text_[pos_++];
-      if (c == '"') return out;
+      if (c == '"') {
+        if (!ns::utf16FromUtf8(out)) fail("text that is not valid UTF-8");
+        return out;
+      }
       if (static_cast<unsigned char>(c) < 0x20) fail("control character in a string");
       if (c != '\\') {
         out += c;
@@ -167,7 +152,7 @@ class Parser {
           } else if (code == 0) {
             fail("\\u0000 cannot be stored in a property-list string");
           }
-          appendUtf8(out, code);
+          ns::appendUtf8(out, code);
           break;
         }
         default:
@@ -275,6 +260,12 @@ void write(std::string& out, const ns::Value& value, int indent) {
       out += std::to_string(value.integerValue());
       return;
     case ns::Value::Kind::Real: {
+      if (!std::isfinite(value.doubleValue())) {  // JSON has no such numbers
+        out += std::isnan(value.doubleValue()) ? "\"nan\""
+               : value.doubleValue() > 0       ? "\"inf\""
+                                               : "\"-inf\"";
+        return;
+      }
       char text[32];
       std::snprintf(text, sizeof text, "%.17g", value.doubleValue());
       std::string real = text;

@@ -5,8 +5,9 @@
 //   std::string text = tools::toJson(v.value);   // pretty-printed, keys sorted
 //
 // true/false are booleans, whole numbers integers, other numbers reals;
-// null has no property-list form and is refused. Data prints as
-// {"$data": "<base64>"}.
+// null has no property-list form and is refused, and so is text that is not
+// valid UTF-8. Data prints as {"$data": "<base64>"}; reals that are not
+// finite, which JSON cannot hold, print as the strings "nan", "inf", "-inf".
 #pragma once
 
 #include <string>

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,21 +34,26 @@ Where the file is (one of):
 Key (default: the passphrase the system was built with):
   --passphrase TEXT       for a file made with another passphrase (other users
                           can see command lines: prefer --passphrase-file)
-  --passphrase-file PATH  the first line of PATH is the passphrase ("-": standard input)
+  --passphrase-file PATH  the first line of PATH is the passphrase ("-": standard input);
+                          a regular file of at most 4 KiB
 
 Commands:
   check                   whether the file exists, decrypts and unarchives, and its keys;
                           exits 1 when it gives no settings
-  show [--xml]            the settings as JSON, or as an XML property list
-  get KEY                 one value as JSON
+  show [--xml]            the settings as JSON, or as an XML property list; reals
+                          that JSON cannot hold print as the strings "nan", "inf"
+                          and "-inf"
+  get KEY                 one value as JSON, printed as show prints it
   set KEY JSON            stores a value written as JSON: true, 12, 1.5, "text", [...], {...}
   remove KEY              removes one key
-  import PLIST            writes a plain property-list dictionary (XML or binary) as the
-                          encrypted settings file, replacing what is there
+  import PLIST            writes a plain property-list dictionary (XML or binary; a
+                          regular file of at most 4 MiB) as the encrypted settings
+                          file, replacing what is there
 
-Writes replace the file whole and atomically, holding the store's lock. set and
-remove refuse a file that does not read; import replaces it, keeping the old file
-beside it as <file>.unreadable-<time>.
+Writes replace the file whole and atomically, holding the store's lock, and
+refuse text that is not valid UTF-8. set and remove refuse a file that does not
+read; import replaces it, keeping the old file beside it as
+<file>.unreadable-<time>.
 
 Exit status: 0 done, 1 the file or the input is bad, 2 wrong usage.
 )";
@@ -62,19 +66,55 @@ struct Failure {
 
 Failure usage(const std::string& message) { return {message + " (see --help)", 2}; }
 
+// Inputs are small; a device, a pipe or a huge file is a mistake.
+constexpr std::size_t kMaxImportBytes = store::kMaxSettingsFileBytes;
+constexpr std::size_t kMaxPassphraseBytes = 4096;
+
+std::string sizeText(std::size_t bytes) {
+  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MiB"
+                            : std::to_string(bytes >> 10) + " KiB";
+}
+
+// The bytes of a regular file of at most `limit` bytes, or a failure saying
+// why not.
+ns::Data readInput(const std::string& path, std::size_t limit) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw Failure{path + " is not a regular file"};
+  }
+  if (std::filesystem::exists(status) && std::filesystem::file_size(path, ec) > limit) {
+    throw Failure{path + " is larger than " + sizeText(limit)};
+  }
+  std::optional<ns::Data> bytes = ns::fs::readHostFile(path, limit);
+  if (!bytes) throw Failure{"cannot read " + path};
+  return std::move(*bytes);
+}
+
+std::string withoutLineEnd(std::string line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  return line;
+}
+
+// The first line of standard input, of at most kMaxPassphraseBytes.
+std::string passphraseFromStandardInput() {
+  std::string line;
+  for (char c; std::cin.get(c) && c != '\n';) {
+    line += c;
+    if (line.size() > kMaxPassphraseBytes) {
+      throw Failure{"the passphrase on standard input is longer than " +
+                    sizeText(kMaxPassphraseBytes)};
+    }
+  }
+  return withoutLineEnd(line);
+}
+
 struct Options {
   std::optional<std::string> root;
   std::optional<std::string> file;
   std::optional<std::string> passphrase;
   std::vector<std::string> command;  // the command and its arguments
 };
-
-std::string firstLine(std::istream& in) {
-  std::string line;
-  std::getline(in, line);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  return line;
-}
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -97,11 +137,11 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (options.passphrase) throw usage("give the passphrase once");
       const std::string& path = value();
       if (path == "-") {
-        options.passphrase = firstLine(std::cin);
+        options.passphrase = passphraseFromStandardInput();
       } else {
-        std::ifstream in(path);
-        if (!in) throw Failure{"cannot read the passphrase file " + path};
-        options.passphrase = firstLine(in);
+        const ns::Data bytes = readInput(path, kMaxPassphraseBytes);
+        const std::string text(bytes.begin(), bytes.end());
+        options.passphrase = withoutLineEnd(text.substr(0, text.find('\n')));
       }
     } else if (arg.rfind("--", 0) == 0) {
       throw usage("unknown option " + arg);
@@ -193,29 +233,27 @@ void show(const store::SettingsFile& file, const std::string& shown, bool xml) {
 void changeReadable(store::SettingsFile& file, const std::string& shown, bool createWhenMissing,
                     const std::function<void(ns::Dictionary&)>& change) {
   std::optional<Failure> refused;
-  const bool written = file.update([&](const store::SettingsRead& current) {
-    std::optional<ns::Dictionary> next;
-    try {
-      if (current.status == store::ReadStatus::Missing && createWhenMissing) {
-        next.emplace();
-      } else {
-        next = readable(current, shown);
-      }
-      change(*next);
-    } catch (const Failure& failure) {
-      refused = failure;
-      next.reset();
-    }
-    return next;
-  });
+  store::UpdateReport report;
+  const bool written = file.update(
+      [&](const store::SettingsRead& current) {
+        std::optional<ns::Dictionary> next;
+        try {
+          if (current.status == store::ReadStatus::Missing && createWhenMissing) {
+            next.emplace();
+          } else {
+            next = readable(current, shown);
+          }
+          change(*next);
+        } catch (const Failure& failure) {
+          refused = failure;
+          next.reset();
+        }
+        return next;
+      },
+      &report);
   if (refused) throw *refused;
-  if (!written) throw Failure{shown + ": could not write the file; it is unchanged"};
-}
-
-std::optional<ns::Data> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return ns::Data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!written)
+    throw Failure{shown + ": could not write the file (" + report.error + "); it is unchanged"};
 }
 
 int run(const std::vector<std::string>& args) {
@@ -271,16 +309,18 @@ int run(const std::vector<std::string>& args) {
   }
   if (name == "import") {
     expectArguments(command, 1, "import PLIST");
-    const std::optional<ns::Data> bytes = readWholeFile(command[1]);
-    if (!bytes) throw Failure{"cannot read " + command[1]};
-    const ns::Result plist = ns::parsePropertyList(*bytes);
+    const ns::Data bytes = readInput(command[1], kMaxImportBytes);
+    const ns::Result plist = ns::parsePropertyList(bytes);
     if (!plist.ok()) throw Failure{command[1] + ": not a property list: " + plist.error};
     if (!plist.value.isDictionary()) throw Failure{command[1] + ": not a dictionary"};
-    std::string keptAs;
+    store::UpdateReport report;
     const bool written = file.update(
         [&](const store::SettingsRead&) { return std::optional(*plist.value.dictionary()); },
-        &keptAs);
-    if (!written) throw Failure{shown + ": could not write the file; it is unchanged"};
+        &report);
+    const std::string& keptAs = report.keptAs;
+    if (!written) {
+      throw Failure{shown + ": could not write the file (" + report.error + "); it is unchanged"};
+    }
     if (!keptAs.empty()) {
       std::cout << "kept the unreadable file as "
                 << ns::fs::hostPath(keptAs).value_or(keptAs).string() << "\n";
