@@ -1,6 +1,7 @@
 // BulletinBoard: an application's notification is a bulletin (BBBulletin,
 // its section being the application's bundle identifier) that SpringBoard's
-// BBServer publishes: a banner at the top of the screen for a few seconds,
+// BBServer publishes: a banner at the top of the screen for a few seconds (a
+// window of its own, identified "banner", with the title and the message),
 // an entry at the top of the notification list, and one more on the
 // application's badge.
 //

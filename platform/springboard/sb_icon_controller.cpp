@@ -123,8 +123,10 @@ void SBIconController::deleteIcon(SBIcon* icon) {
 }
 
 void SBIconController::setOpenFolder(SBFolder* folder) {
+  if (openFolder.get() == folder) return;
   openFolder = folder;
   sb::layOutHomeScreen();
+  objc::send(this, sel_hasOpenFolder);  // as SpringBoard asks while a folder opens or closes
 }
 
 objc::Class* SBIconController::cls() {

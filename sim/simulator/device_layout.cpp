@@ -75,6 +75,15 @@ bool installBuiltModule(const ModuleInstall& module) {
   stdfs::path file = buildOutputFolder() / module.builtFile;
   if (!stdfs::is_regular_file(file, ec)) return false;
   installModule(file, module.name, module.bundles);
+  for (const ModuleInstall::File& extra : module.files) {
+    auto target = ns::fs::hostPath(extra.devicePath);
+    if (target) stdfs::create_directories(target->parent_path(), ec);
+    if (!target || ec ||
+        !stdfs::copy_file(stdfs::path(VGP_RESOURCES_DIR) / extra.source, *target,
+                          stdfs::copy_options::overwrite_existing, ec))
+      throw SimError("cannot install " + extra.source + " as " + extra.devicePath +
+                     (ec ? ": " + ec.message() : ""));
+  }
   return true;
 }
 

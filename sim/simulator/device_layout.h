@@ -22,6 +22,11 @@ struct ModuleInstall {
   std::string builtFile;  // relative to the build output folder
   std::string name;       // installed as NAME.dylib beside its filter NAME.plist
   std::vector<std::string> bundles;
+  struct File {
+    std::string source;      // relative to the source tree's resources folder
+    std::string devicePath;  // where the package puts it
+  };
+  std::vector<File> files;  // the package's other files
 };
 const std::vector<ModuleInstall>& installList();
 
