@@ -6,6 +6,7 @@
 #include "platform/springboard/home_screen_view.h"
 #include "platform/springboard/sb_application.h"
 #include "platform/springboard/sb_application_controller.h"
+#include "platform/springboard/sb_away_controller.h"
 #include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/touch_selectors.h"
@@ -55,6 +56,7 @@ void Server_publish(objc::id self, objc::SEL, objc::id bulletin, unsigned long, 
   server->notificationList.insert(server->notificationList.begin(), objc::Ref<BBBulletin>(note));
   server->banner = note;
   showBanner(note);
+  if (SBAwayController::shared()->locked) SBAwayController::shared()->setLocked(true);
   objc::WeakPtr<BBBulletin> shown(note);
   ns::RunLoop::main().schedule(BBServer::kBannerSeconds, [shown] {
     BBServer* s = BBServer::shared();

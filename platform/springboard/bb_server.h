@@ -2,8 +2,8 @@
 // its section being the application's bundle identifier) that SpringBoard's
 // BBServer publishes: a banner at the top of the screen for a few seconds (a
 // window of its own, identified "banner", with the title and the message),
-// an entry at the top of the notification list, and one more on the
-// application's badge.
+// an entry at the top of the notification list (the lock screen shows it),
+// and one more on the application's badge.
 //
 //   auto note = BBBulletin::create("com.apple.mobilemail", "Kim", "Lunch?");
 //   objc::send(BBServer::shared(), sel_publishBulletin_destinations_alwaysToLockScreen,
