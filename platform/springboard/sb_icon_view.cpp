@@ -63,10 +63,9 @@ SBIcon* iconUnder(SBIconView* view, CGPoint point) {
   if (!parent) return nullptr;
   for (const auto& sibling : parent->subviews) {
     auto* other = objc::cast<SBIconView>(sibling.get());
-    const CGRect& f = other ? other->frame : CGRect{};
-    if (other && other != view && point.x >= f.origin.x && point.x < f.origin.x + f.size.width &&
-        point.y >= f.origin.y && point.y < f.origin.y + f.size.height)
-      return other->icon.get();
+    if (!other || other == view) continue;
+    const CGPoint inOther{point.x - other->frame.origin.x, point.y - other->frame.origin.y};
+    if (objc::send(other, sel_pointInside_withEvent, inOther, nullptr)) return other->icon.get();
   }
   return nullptr;
 }

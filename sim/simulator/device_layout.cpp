@@ -48,6 +48,16 @@ stdfs::path resolveBuiltFile(const std::string& path) {
   return stdfs::absolute(given, ec);
 }
 
+void installFile(const stdfs::path& from, const std::string& devicePath) {
+  auto target = ns::fs::hostPath(devicePath);
+  std::error_code ec;
+  if (target) stdfs::create_directories(target->parent_path(), ec);
+  if (!target || ec ||
+      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
+    throw SimError("cannot install " + from.string() + " as " + devicePath +
+                   (ec ? ": " + ec.message() : ""));
+}
+
 void installModule(const stdfs::path& file, const std::string& name,
                    const std::vector<std::string>& bundles) {
   if (!isPlainName(name)) throw UsageError("'" + name + "' is not a plain module name");
@@ -75,15 +85,8 @@ bool installBuiltModule(const ModuleInstall& module) {
   stdfs::path file = buildOutputFolder() / module.builtFile;
   if (!stdfs::is_regular_file(file, ec)) return false;
   installModule(file, module.name, module.bundles);
-  for (const ModuleInstall::File& extra : module.files) {
-    auto target = ns::fs::hostPath(extra.devicePath);
-    if (target) stdfs::create_directories(target->parent_path(), ec);
-    if (!target || ec ||
-        !stdfs::copy_file(stdfs::path(VGP_RESOURCES_DIR) / extra.source, *target,
-                          stdfs::copy_options::overwrite_existing, ec))
-      throw SimError("cannot install " + extra.source + " as " + extra.devicePath +
-                     (ec ? ": " + ec.message() : ""));
-  }
+  for (const ModuleInstall::File& extra : module.files)
+    installFile(stdfs::path(VGP_RESOURCES_DIR) / extra.source, extra.devicePath);
   return true;
 }
 
