@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the image blur benchmark with the "bench" preset and runs it: our box
-# filter against OpenCV's, side by side, then the table of medians and ratios.
+# Builds the image blur benchmark with the "bench" preset and runs it: first a
+# check that three passes of our box filter give OpenCV's bytes (the script
+# fails when they do not), then both side by side in interleaved rounds, and
+# the table of medians, ranges and ratios.
 # Needs OpenCV (Debian: libopencv-dev), for this benchmark only.
 #   bench/image_blur_compare.sh [build folder] [benchmark flags...]
 set -euo pipefail

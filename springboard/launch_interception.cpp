@@ -21,13 +21,6 @@ objc::Ref<objc::Object> shared(const char* className) {
   return objc::send(objc::getClass(className), sel_sharedInstance);
 }
 
-// The first lock entry for `identifier`, or none.
-const ns::Value* findLock(const ns::Array& locks, const std::string& identifier) {
-  for (const ns::Value& lock : locks)
-    if (lock[store::key::kBundleID].description() == identifier) return &lock;
-  return nullptr;
-}
-
 // The identifier of the first display item of a layout, or "".
 std::string firstDisplayIdentifier(const objc::Ref<objc::Object>& layout) {
   ns::Array items = objc::send(layout, sel_displayItems);
@@ -60,16 +53,15 @@ bool askFromSwitcher(const std::string& identifier, const std::string& displayNa
 }  // namespace
 
 bool vgpIsBundleIDLocked(const std::string& identifier) {
-  return findLock(Settings::getAllIDS(), identifier) != nullptr;
+  return Settings::lockEntryFor(identifier) != nullptr;
 }
 
 bool callToLaunch(const std::string& identifier, const std::string& displayName,
                   bool dismissSwitcher, bool clearOpenSecond, bool goHomeOnCancel,
                   bool showWithDelay, bool opensThroughIcon, objc::id icon) {
   if (identifier.empty() || displayName.empty()) return false;
-  const ns::Array locks = Settings::getAllIDS();
-  if (locks.empty()) return false;
-  const ns::Value* lock = findLock(locks, identifier);
+  // The index answers for the list without a copy of it (an empty list has no entries).
+  const ns::Value* lock = Settings::lockEntryFor(identifier);
   if (!lock) return false;
   const std::string password = (*lock)[store::key::kPassword].description();
   if (Settings::getAlertIsOpen()) return false;

@@ -1,6 +1,7 @@
 #include "springboard/vellgard_pro_app_delegate6.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/activator/la_activator.h"
 #include "platform/foundation/file_manager.h"
@@ -37,6 +38,7 @@ struct State {
   objc::Ref<objc::Object> listener;
   std::string universalPassword;
   ns::Array allIDS;
+  std::unordered_map<std::string, std::size_t> lockIndex;  // identifier -> first entry
   ns::Array customPasswords;
   ns::Array hiddenApplications;
   ns::Array iconButtons;
@@ -71,11 +73,20 @@ ns::Array arrayOrEmpty(const ns::Value& value) {
   return array ? *array : ns::Array{};
 }
 
+// Every change of the lock list goes through here, so the index always matches it.
+void setLockList(ns::Array locks) {
+  State& s = state();
+  s.allIDS = std::move(locks);
+  s.lockIndex.clear();
+  for (std::size_t i = 0; i < s.allIDS.size(); ++i)
+    s.lockIndex.emplace(s.allIDS[i][store::key::kBundleID].description(), i);  // first wins
+}
+
 void clearSettingsObjects() {
   State& s = state();
   s.hiddenApplications.clear();
   s.customPasswords.clear();
-  s.allIDS.clear();
+  setLockList({});
   s.universalPassword.clear();
 }
 
@@ -116,7 +127,7 @@ void VellgardProAppDelegate6::updateAllSettings() {
     return;
   }
   const ns::Value all(*settings);
-  s.allIDS = arrayOrEmpty(all[store::key::kIdentifiers]);
+  setLockList(arrayOrEmpty(all[store::key::kIdentifiers]));
   const ns::Value& password = all[store::key::kUniversalPassword];
   s.universalPassword = password.isNone() ? std::string() : password.description();
   s.customPasswords = arrayOrEmpty(all[store::key::kCustomPasswords]);
@@ -135,7 +146,7 @@ void VellgardProAppDelegate6::reloadAllIdentifiers() {
   std::optional<ns::Dictionary> settings = readWholeSettings();
   if (!settings) return;
   auto it = settings->find(store::key::kIdentifiers);
-  if (it != settings->end() && it->second.isArray()) state().allIDS = *it->second.array();
+  if (it != settings->end() && it->second.isArray()) setLockList(*it->second.array());
 }
 
 void VellgardProAppDelegate6::reloadHiddenApps() {
@@ -190,6 +201,11 @@ void VellgardProAppDelegate6::setOpenSecond(bool flag) { state().flags.openSecon
 
 std::string VellgardProAppDelegate6::getUniversalPassword() { return state().universalPassword; }
 ns::Array VellgardProAppDelegate6::getAllIDS() { return state().allIDS; }
+const ns::Value* VellgardProAppDelegate6::lockEntryFor(const std::string& identifier) {
+  const State& s = state();
+  const auto found = s.lockIndex.find(identifier);
+  return found == s.lockIndex.end() ? nullptr : &s.allIDS[found->second];
+}
 ns::Array VellgardProAppDelegate6::getCustomPassword() { return state().customPasswords; }
 ns::Array VellgardProAppDelegate6::getHiddenApplications() { return state().hiddenApplications; }
 

@@ -6,6 +6,7 @@
 //   VellgardProAppDelegate6::setupInitial();
 //   if (VellgardProAppDelegate6::getVGPEnabledDontShowPassNoAlert()) { /* ask */ }
 //   ns::Array locks = VellgardProAppDelegate6::getAllIDS();   // a copy
+//   const ns::Value* lock = VellgardProAppDelegate6::lockEntryFor("com.apple.mobilemail");
 #pragma once
 
 #include <string>
@@ -54,6 +55,10 @@ class VellgardProAppDelegate6 : public store::SpringBoardSettingsFile {
   // Objects from the settings file; each call returns a copy.
   static std::string getUniversalPassword();
   static ns::Array getAllIDS();
+  // The first lock entry whose "BundleID", formatted as text, is `identifier`,
+  // found through an index built with the lock list; null when none. Valid
+  // until the lock list is next reloaded.
+  static const ns::Value* lockEntryFor(const std::string& identifier);
   static ns::Array getCustomPassword();
   static ns::Array getHiddenApplications();
 

@@ -5,6 +5,7 @@
 #include "store/enable_marker.h"
 #include "store/file_lock.h"
 #include "store/keys.h"
+#include "store/settings_cache.h"
 #include "store/settings_file.h"
 
 namespace store {
@@ -18,8 +19,16 @@ SettingsFile homeRelativeFile() {
 
 ns::Value ModuleSettingsFile::getObjectWithKey(std::optional<std::string_view> key, bool isBool) {
   if (!key && !isBool) return ns::Value();
-  if (!doesVGPPlistFileExist()) return ns::Value();
-  return readSetting(homeRelativeFile(), key, isBool);
+  const SettingsFile file = homeRelativeFile();
+  if (file.devicePath() != settingsFilePath(SettingsPath::HomeWhenMobile)) {
+    if (!doesVGPPlistFileExist()) return ns::Value();
+    return readSetting(file, key, isBool);
+  }
+  // The existence test and the read name one file (always so in /var/mobile):
+  // one look at it answers both.
+  const std::shared_ptr<const SettingsRead> current = readCached(file);
+  if (current->status == ReadStatus::Missing) return ns::Value();
+  return settingIn(*current, key, isBool);
 }
 
 bool ModuleSettingsFile::removeObjectForMyKey(std::optional<std::string_view> key) {
@@ -41,9 +50,10 @@ bool ModuleSettingsFile::doesVGPPlistFileExist() {
 bool ModuleSettingsFile::isVellgardProEnabled() { return ns::fs::fileExists(path::kEnableMarker); }
 
 std::optional<ns::Dictionary> ModuleSettingsFile::readWholeSettings(SettingsPath form) {
-  SettingsRead current = SettingsFile(settingsFilePath(form)).read();
-  if (!current.hasData()) return std::nullopt;
-  return std::move(current.settings);
+  const std::shared_ptr<const SettingsRead> current =
+      readCached(SettingsFile(settingsFilePath(form)));
+  if (!current->hasData()) return std::nullopt;
+  return current->settings;
 }
 
 bool SpringBoardSettingsFile::toEnableVellgardPro(bool enable) {

@@ -9,8 +9,9 @@
 // Paths: the existence test and the full reload use the home-relative path
 // when the home is exactly "/var/mobile" and the absolute one otherwise; every
 // other operation uses the home-relative path. A settings file that does not
-// decrypt or unarchive reads as no data. Writes return whether they succeeded
-// (true when there was nothing to write).
+// decrypt or unarchive reads as no data. Reads are answered from memory while
+// the file is unchanged (settings_cache.h). Writes return whether they
+// succeeded (true when there was nothing to write).
 #pragma once
 
 #include <optional>

@@ -14,6 +14,7 @@
 #include "store/cipher.h"
 #include "store/data_aes.h"
 #include "store/file_lock.h"
+#include "store/settings_cache.h"
 
 namespace store {
 namespace {
@@ -203,15 +204,19 @@ void SettingsFile::removeWithTraces() {
   ns::fs::removeItem(FileLock::lockPath(devicePath_));
 }
 
-ns::Value readSetting(const SettingsFile& file, std::optional<std::string_view> key, bool isBool) {
+ns::Value settingIn(const SettingsRead& current, std::optional<std::string_view> key, bool isBool) {
   ns::Value value;
   if (key) {
-    SettingsRead current = file.read();
     const auto found = current.settings.find(*key);
-    if (found != current.settings.end()) value = std::move(found->second);
+    if (found != current.settings.end()) value = found->second;
   }
   if (!isBool) return value;
   return ns::Value(value.boolValue());
+}
+
+ns::Value readSetting(const SettingsFile& file, std::optional<std::string_view> key, bool isBool) {
+  if (!key) return settingIn(SettingsRead{}, key, isBool);
+  return settingIn(*readCached(file), key, isBool);
 }
 
 bool mergeSettings(SettingsFile& file, const ns::Dictionary& entries) {

@@ -77,6 +77,7 @@ class SettingsFile {
                         std::string passphrase = std::string(defaultPassphrase()));
 
   const std::string& devicePath() const { return devicePath_; }
+  const std::string& passphrase() const { return passphrase_; }
   bool exists() const;
   SettingsRead read() const;
 
@@ -100,7 +101,10 @@ class SettingsFile {
 
 // The value of `key`, or none when the key, the file or its data is absent.
 // With `isBool`, a boxed boolean of the value's boolean reading instead.
+// Answered from memory while the file is unchanged (settings_cache.h).
 ns::Value readSetting(const SettingsFile& file, std::optional<std::string_view> key, bool isBool);
+// The same from a reading already made.
+ns::Value settingIn(const SettingsRead& current, std::optional<std::string_view> key, bool isBool);
 // Merges `entries` into the file, starting a new dictionary when it holds no data.
 bool mergeSettings(SettingsFile& file, const ns::Dictionary& entries);
 // Removes `key`; a file without data is left alone.

@@ -85,12 +85,16 @@ void setDeviceRoot(const stdfs::path& hostFolder) {
 
 const stdfs::path& deviceRoot() { return root(); }
 
-std::optional<stdfs::path> hostPath(std::string_view devicePath) {
+std::optional<std::string> hostPathText(std::string_view devicePath) {
   if (root().empty() || devicePath.empty() || devicePath.front() != '/') return std::nullopt;
   if (devicePath.find('\0') != std::string_view::npos) return std::nullopt;
 
   // Lexical normalisation that refuses to climb above "/" (which stands for the root).
-  std::vector<std::string_view> parts;
+  std::string host;
+  host.reserve(root().native().size() + devicePath.size());
+  host = root().native();
+  if (host.back() == '/') host.pop_back();  // the root is "/" itself
+  const std::size_t rootLength = host.size();
   std::size_t start = 0;
   while (start <= devicePath.size()) {
     std::size_t end = devicePath.find('/', start);
@@ -99,16 +103,21 @@ std::optional<stdfs::path> hostPath(std::string_view devicePath) {
     start = end + 1;
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (parts.empty()) return std::nullopt;
-      parts.pop_back();
+      if (host.size() == rootLength) return std::nullopt;
+      host.resize(host.rfind('/'));
       continue;
     }
-    parts.push_back(part);
+    host += '/';
+    host += part;
   }
-
-  stdfs::path host = root();
-  for (std::string_view part : parts) host /= part;
+  if (host.empty()) return root().native();
   return host;
+}
+
+std::optional<stdfs::path> hostPath(std::string_view devicePath) {
+  std::optional<std::string> host = hostPathText(devicePath);
+  if (!host) return std::nullopt;
+  return stdfs::path(std::move(*host));
 }
 
 std::string join(std::string_view base, std::string_view component) {
@@ -125,9 +134,9 @@ std::string join(std::string_view base, std::string_view component) {
 }
 
 bool fileExists(std::string_view devicePath) {
-  auto host = hostPath(devicePath);
-  std::error_code ec;
-  return host && stdfs::exists(*host, ec);
+  const std::optional<std::string> host = hostPathText(devicePath);
+  struct stat info {};
+  return host && ::stat(host->c_str(), &info) == 0;
 }
 
 bool createDirectories(std::string_view devicePath, unsigned mode) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/foundation/value.h"
@@ -22,6 +23,8 @@ const std::filesystem::path& deviceRoot();
 // relative path, nor one that would leave the device root through ".." (after
 // lexical normalisation); every operation below fails on such a path.
 std::optional<std::filesystem::path> hostPath(std::string_view devicePath);
+// The same as text, for a system call (cheaper than building a path).
+std::optional<std::string> hostPathText(std::string_view devicePath);
 
 // Joins device path components: join("/var/mobile", "Library") == "/var/mobile/Library".
 std::string join(std::string_view base, std::string_view component);

@@ -6,8 +6,9 @@
 //   gfx::Bitmap blurred(photo.width(), photo.height());
 //   gfx::boxConvolve(photo, blurred, 39);
 //
-// The cost per pixel does not depend on d: rows are summed with a running sum,
-// and the column sums slide down the bitmap one row at a time.
+// The cost per pixel does not depend on d: column sums slide down the bitmap
+// one row at a time, and sums along a row come from prefix sums. Large
+// bitmaps are cut into bands of rows, each computed on a thread of its own.
 #pragma once
 
 #include "platform/graphics/bitmap.h"

@@ -1,14 +1,17 @@
 #include "platform/objc/runtime.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace objc {
 namespace {
 
 struct Registry {
-  std::map<std::string, std::unique_ptr<Class>, std::less<>> classes;
-  std::map<std::string, std::unique_ptr<Class>, std::less<>> metaclasses;
+  std::unordered_map<std::string, std::unique_ptr<Class>> classes;
+  std::unordered_map<std::string, std::unique_ptr<Class>> metaclasses;
 };
 
 Registry& registry() {
@@ -16,14 +19,48 @@ Registry& registry() {
   return *r;
 }
 
+// Interned selectors live for the whole process: caches and selector objects
+// point at them. A deque keeps them at fixed addresses, next to each other,
+// which spreads them evenly over a cache's slots.
+struct SelectorTable {
+  std::map<std::string, std::vector<const SelectorKey*>, std::less<>> byName;
+  std::deque<SelectorKey> keys;
+};
+
+SelectorTable& selectorTable() {
+  static SelectorTable* t = new SelectorTable;
+  return *t;
+}
+
 }  // namespace
+
+const SelectorKey* internSelector(const char* name, const std::type_info& signature) {
+  SelectorTable& t = selectorTable();
+  auto named = t.byName.find(std::string_view(name));
+  if (named == t.byName.end())
+    named = t.byName.emplace(name, std::vector<const SelectorKey*>{}).first;
+  for (const SelectorKey* key : named->second)
+    if (*key->signature == signature) return key;
+  const SelectorKey* key = &t.keys.emplace_back(SelectorKey{named->first.c_str(), &signature});
+  named->second.push_back(key);
+  return key;
+}
+
+Class::MethodCache::Entry Class::emptyCacheEntry{nullptr, nullptr};
 
 Class::Class(std::string name, Class* superclass, Class* metaclass, Factory factory)
     : name_(std::move(name)),
       superclass_(superclass),
       metaclass_(metaclass),
-      factory_(std::move(factory)) {
+      factory_(std::move(factory)),
+      cache_{&emptyCacheEntry, 0, 0} {
   setIsa(metaclass);
+  if (superclass_) superclass_->subclasses_.push_back(this);
+}
+
+Class::~Class() {
+  if (superclass_) std::erase(superclass_->subclasses_, this);
+  if (cache_.entries != &emptyCacheEntry) delete[] cache_.entries;
 }
 
 bool Class::isSubclassOf(const Class* other) const {
@@ -34,24 +71,58 @@ bool Class::isSubclassOf(const Class* other) const {
 
 void Class::putMethod(const char* name, const std::type_info& signature, AnyImp imp) {
   methods_[name] = Method{imp, &signature};
+  flushCaches();
 }
 
-AnyImp Class::lookup(const char* name, const std::type_info& signature) const {
+// Where a selector meets an implementation (a cache miss, a hook): the one
+// place the signature is checked.
+const Class::Method* Class::findMethod(const SelectorKey* key) const {
   for (const Class* c = this; c; c = c->superclass_) {
-    auto it = c->methods_.find(name);
+    auto it = c->methods_.find(key->name);
     if (it == c->methods_.end()) continue;
-    if (*it->second.signature != signature)
-      throw MessageError(std::string("selector ") + name + " of " + c->name_ +
-                         " was sent with another signature");
-    return it->second.imp;
+    if (*it->second.signature != *key->signature)
+      throw MessageError(std::string("selector ") + key->name + " of " + c->name_ +
+                         " was used with another signature");
+    return &it->second;
   }
   return nullptr;
 }
 
-AnyImp Class::replaceMethod(const char* name, const std::type_info& signature, AnyImp imp) {
-  AnyImp previous = lookup(name, signature);
-  if (!previous) return nullptr;
-  putMethod(name, signature, imp);  // an inherited method gets an own entry here
+AnyImp Class::resolve(const SelectorKey* key) const {
+  const Method* method = findMethod(key);
+  if (!method) return nullptr;
+  remember(key, method->imp);
+  return method->imp;
+}
+
+void Class::remember(const SelectorKey* key, AnyImp imp) const {
+  if (2 * (cache_.used + 1) > cache_.mask + 1) {  // keep at most half full
+    const MethodCache old = cache_;
+    const std::size_t capacity = std::max<std::size_t>(8, 2 * (old.mask + 1));
+    cache_ = {new MethodCache::Entry[capacity](), capacity - 1, 0};
+    for (std::size_t i = 0; i <= old.mask; ++i)
+      if (old.entries[i].key) remember(old.entries[i].key, old.entries[i].imp);
+    if (old.entries != &emptyCacheEntry) delete[] old.entries;
+  }
+  std::size_t i = cache_.slot(key);
+  while (cache_.entries[i].key) i = cache_.next(i);
+  cache_.entries[i] = {key, imp};
+  ++cache_.used;
+}
+
+void Class::flushCaches() {
+  if (cache_.entries != &emptyCacheEntry) {
+    delete[] cache_.entries;
+    cache_ = {&emptyCacheEntry, 0, 0};
+  }
+  for (Class* sub : subclasses_) sub->flushCaches();
+}
+
+AnyImp Class::replaceMethod(const SelectorKey* sel, AnyImp imp) {
+  const Method* current = findMethod(sel);
+  if (!current) return nullptr;
+  AnyImp previous = current->imp;
+  putMethod(sel->name, *sel->signature, imp);  // an inherited method gets an own entry here
   return previous;
 }
 

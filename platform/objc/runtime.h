@@ -18,14 +18,25 @@
 // A method added or looked up under a signature other than its selector's does
 // not compile; two selectors of one name with different signatures fail loudly
 // at dispatch.
+//
+// Dispatch is cached: a selector is interned once (name and signature), and
+// each class remembers the implementation it answers an interned selector with.
+// The signature is checked when a selector first meets a method, on the way
+// into the cache. Every method change on a class (add, replace, hook) flushes
+// the caches of that class and of all its subclasses, so a cached send always
+// answers as a walk up the class chain would. Like the rest of the object
+// model, dispatch belongs to the main thread.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/objc/ref.h"
 
@@ -37,6 +48,14 @@ using id = Object*;
 using SEL = const char*;
 using AnyImp = void (*)();
 
+// A selector name with a signature, unique in the process: equal names share
+// one `name` pointer, and each signature used with a name has its own key.
+struct SelectorKey {
+  SEL name;
+  const std::type_info* signature;
+};
+const SelectorKey* internSelector(const char* name, const std::type_info& signature);
+
 template <typename Signature>
 struct Selector;
 
@@ -44,6 +63,12 @@ template <typename R, typename... A>
 struct Selector<R(A...)> {
   using Imp = R (*)(id self, SEL cmd, A... args);
   const char* name;
+  mutable const SelectorKey* interned = nullptr;  // filled by the first key()
+
+  const SelectorKey* key() const {
+    if (!interned) interned = internSelector(name, typeid(R(A...)));
+    return interned;
+  }
 };
 
 // Thrown for a message no class in the receiver's chain answers, or answered
@@ -94,34 +119,66 @@ class Class final : public Object {
   // The implementation this class answers `sel` with (its own or inherited), or null.
   template <typename R, typename... A>
   typename Selector<R(A...)>::Imp lookup(const Selector<R(A...)>& sel) const {
-    return reinterpret_cast<typename Selector<R(A...)>::Imp>(lookup(sel.name, typeid(R(A...))));
+    return reinterpret_cast<typename Selector<R(A...)>::Imp>(implementation(sel.key()));
+  }
+  // The same for an interned selector, answered from this class's cache.
+  AnyImp implementation(const SelectorKey* key) const {
+    for (std::size_t i = cache_.slot(key);; i = cache_.next(i)) {
+      const MethodCache::Entry& e = cache_.entries[i];
+      if (e.key == key) [[likely]]
+        return e.imp;
+      if (!e.key) return resolve(key);
+    }
   }
   bool hasOwnMethod(const char* name) const { return methods_.count(name) != 0; }
 
-  // Swaps in `imp` under `name` and returns what answered before (own or
+  // Swaps in `imp` for `sel` and returns what answered before (own or
   // inherited), or null when nothing did: then nothing is installed.
-  AnyImp replaceMethod(const char* name, const std::type_info& signature, AnyImp imp);
+  AnyImp replaceMethod(const SelectorKey* sel, AnyImp imp);
 
   // A new instance for classes registered with a factory, else null.
   Ref<Object> createInstance() const { return factory_ ? factory_() : nullptr; }
 
-  AnyImp lookup(const char* name, const std::type_info& signature) const;
-
   // Use defineClass; public for the registry.
   Class(std::string name, Class* superclass, Class* metaclass, Factory factory);
+  ~Class() override;
 
  private:
   struct Method {
     AnyImp imp;
     const std::type_info* signature;
   };
+  // Interned selector -> implementation, open addressing with linear probing.
+  // An empty cache is one shared empty entry, so a probe needs no size check.
+  struct MethodCache {
+    struct Entry {
+      const SelectorKey* key;
+      AnyImp imp;
+    };
+    Entry* entries;
+    std::size_t mask;  // capacity - 1; capacity is a power of two
+    std::size_t used;
+
+    std::size_t slot(const SelectorKey* key) const {
+      return (reinterpret_cast<std::uintptr_t>(key) / sizeof(SelectorKey)) & mask;
+    }
+    std::size_t next(std::size_t i) const { return (i + 1) & mask; }
+  };
+
   void putMethod(const char* name, const std::type_info& signature, AnyImp imp);
+  const Method* findMethod(const SelectorKey* key) const;  // own or inherited
+  AnyImp resolve(const SelectorKey* key) const;            // a cache miss
+  void remember(const SelectorKey* key, AnyImp imp) const;
+  void flushCaches();  // this class and its subclasses
 
   std::string name_;
   Class* superclass_;
   Class* metaclass_;  // null for a metaclass
   Factory factory_;
   std::map<std::string, Method, std::less<>> methods_;
+  std::vector<Class*> subclasses_;  // direct ones, whose caches depend on this table
+  mutable MethodCache cache_;
+  static MethodCache::Entry emptyCacheEntry;  // every empty cache; never written
 };
 
 // Registers a class under a unique name. `setup` adds its methods. Registering
@@ -158,9 +215,11 @@ Class* getMetaClass(const std::string& name);  // objc_getMetaClass
 template <typename R, typename... A, typename... P>
 R send(const Object* receiver, const Selector<R(A...)>& sel, P&&... args) {
   if (!receiver) return R();
-  auto imp = receiver->isa()->lookup(sel);
+  const SelectorKey* key = sel.key();
+  auto imp =
+      reinterpret_cast<typename Selector<R(A...)>::Imp>(receiver->isa()->implementation(key));
   if (!imp) unrecognizedSelector(receiver, sel.name);
-  return imp(const_cast<Object*>(receiver), sel.name, std::forward<P>(args)...);
+  return imp(const_cast<Object*>(receiver), key->name, std::forward<P>(args)...);
 }
 
 // Sends a class message: `send(getClass("SBIconController"), sel_sharedInstance)`.

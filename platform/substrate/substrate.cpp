@@ -4,15 +4,15 @@
 
 namespace substrate {
 
-objc::AnyImp hookMessage(objc::Class* cls, const char* selector, const std::type_info& signature,
-                         objc::AnyImp replacement) {
+objc::AnyImp hookMessage(objc::Class* cls, const objc::SelectorKey* sel, objc::AnyImp replacement) {
+  const char* selector = sel->name;
   if (!cls) {
     ns::log(std::string("MSHookMessageEx: no class for ") + selector + "; hook skipped");
     return nullptr;
   }
   objc::AnyImp previous = nullptr;
   try {
-    previous = cls->replaceMethod(selector, signature, replacement);
+    previous = cls->replaceMethod(sel, replacement);
   } catch (const objc::MessageError& e) {
     ns::log(std::string("MSHookMessageEx: ") + e.what() + "; hook skipped");
     return nullptr;

@@ -11,13 +11,11 @@
 // does not compile. A missing class or method is logged and skipped.
 #pragma once
 
-#include <typeinfo>
-
 #include "platform/objc/runtime.h"
 
 namespace substrate {
 // Swaps the implementation; returns the replaced one, or null when nothing was installed.
-objc::AnyImp hookMessage(objc::Class* cls, const char* selector, const std::type_info& signature,
+objc::AnyImp hookMessage(objc::Class* cls, const objc::SelectorKey* selector,
                          objc::AnyImp replacement);
 }  // namespace substrate
 
@@ -25,8 +23,8 @@ template <typename R, typename... A>
 void MSHookMessageEx(objc::Class* cls, const objc::Selector<R(A...)>& sel,
                      typename objc::Selector<R(A...)>::Imp replacement,
                      typename objc::Selector<R(A...)>::Imp* original) {
-  objc::AnyImp previous = substrate::hookMessage(cls, sel.name, typeid(R(A...)),
-                                                 reinterpret_cast<objc::AnyImp>(replacement));
+  objc::AnyImp previous =
+      substrate::hookMessage(cls, sel.key(), reinterpret_cast<objc::AnyImp>(replacement));
   if (original && previous)
     *original = reinterpret_cast<typename objc::Selector<R(A...)>::Imp>(previous);
 }

@@ -1,6 +1,8 @@
 #include "springboard/launch_interception.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -239,6 +241,38 @@ TEST_F(LaunchInterception, ASwitcherTapClosesAStalePromptFirst) {
   ASSERT_TRUE(prompt());
   EXPECT_FALSE(prompt()->WillCloseOnExit);
   EXPECT_TRUE(Settings::getAlertIsOpen());
+}
+
+// The grace flag is read from the file at every launch: a change another
+// process makes between two launches decides the second one.
+TEST_F(LaunchInterception, AGraceSetOrEndedByAnotherProcessDecidesTheNextLaunch) {
+  auto setGraceElsewhere = [](bool grace) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      alarm(60);  // a stuck child must not hang the test run
+      _exit(Settings::writeDictToSave(ns::Dictionary{{key::kDontShowPasswordDelayBool, grace}})
+                ? 0
+                : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  startWithMailLocked({{key::kDelayLock, true}});
+  user::tapIcon("Mail");
+  ASSERT_TRUE(prompt());
+  ui::user::tapAlertButton("Cancel");
+
+  setGraceElsewhere(true);
+  user::tapIcon("Mail");
+  EXPECT_FALSE(visibleAlert());
+  EXPECT_EQ(front(), kMail);
+
+  user::pressHome();
+  setGraceElsewhere(false);
+  user::tapIcon("Mail");
+  EXPECT_TRUE(prompt());
 }
 
 TEST_F(LaunchInterception, CallToLaunchRefusesMissingDataAndASecondPrompt) {

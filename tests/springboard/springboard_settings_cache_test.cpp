@@ -153,6 +153,31 @@ TEST_F(SettingsCache, ListsComeFromTheFileAndPartialReloadsKeepThemWhenTheKeyIsG
   EXPECT_TRUE(Settings::getAllIDS().empty());
 }
 
+TEST_F(SettingsCache, LockEntriesAreFoundThroughAnIndexThatFollowsEveryReload) {
+  const ns::Value numbered = ns::Dictionary{{key::kBundleID, 42}, {key::kPassword, "4242"}};
+  startWithMailLocked({{key::kIdentifiers,
+                        ns::Array{lockEntry(kMail, "1111"), lockEntry(kMail, "2222"), numbered}}});
+  auto passwordFor = [](const std::string& id) {
+    const ns::Value* lock = Settings::lockEntryFor(id);
+    return lock ? (*lock)[key::kPassword].description() : std::string("none");
+  };
+  EXPECT_EQ(passwordFor(kMail), "1111");  // the first entry wins
+  EXPECT_EQ(passwordFor("42"), "4242");   // "BundleID" formatted as text
+  EXPECT_EQ(passwordFor(kMaps), "none");
+
+  Settings::writeDictToSave(ns::Dictionary{{key::kIdentifiers, ns::Array{lockEntry(kMaps)}}});
+  Settings::reloadAllIdentifiers();
+  EXPECT_EQ(passwordFor(kMail), "none");
+  EXPECT_EQ(passwordFor(kMaps), kPassword);
+
+  Settings::removeObjectForMyKey(key::kIdentifiers);
+  Settings::updateAllSettings();
+  EXPECT_EQ(passwordFor(kMaps), "none");
+  Settings::writeDictToSave(ns::Dictionary{{key::kIdentifiers, ns::Array{lockEntry(kMail)}}});
+  Settings::updateAllSettings();
+  EXPECT_EQ(passwordFor(kMail), kPassword);
+}
+
 TEST_F(SettingsCache, TheGraceEndsAtStartUpAndAtAReloadThatFindsDelayLockOff) {
   startWithMailLocked({{key::kDontShowPasswordDelayBool, true}, {key::kDelayLock, true}});
   EXPECT_FALSE(grace());

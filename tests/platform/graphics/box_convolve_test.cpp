@@ -47,12 +47,14 @@ struct Case {
 };
 
 // Sizes cover: the identity box, boxes wider and taller than the bitmap (every
-// sum clamped at both ends), one-pixel rows and columns, and each range of d
-// with its own arithmetic (single precision, double, wide row sums, 64-bit
-// column sums).
+// sum clamped at both ends), one-pixel rows and columns, each range of d with
+// its own arithmetic (single precision, double, wide column sums, 64-bit
+// prefix sums), rows longer than one chunk of the row loop, and bitmaps large
+// enough to be cut into bands computed on several threads.
 constexpr Case kCases[] = {
-    {1, 1, 3},    {7, 5, 1},    {7, 5, 3},    {16, 9, 5},    {5, 17, 39}, {40, 1, 9},   {1, 40, 9},
-    {33, 21, 15}, {64, 48, 39}, {9, 11, 127}, {12, 10, 129}, {6, 7, 259}, {3, 2, 2903},
+    {1, 1, 3},    {7, 5, 1},    {7, 5, 3},    {16, 9, 5},     {5, 17, 39},    {40, 1, 9},
+    {1, 40, 9},   {33, 21, 15}, {64, 48, 39}, {9, 11, 127},   {12, 10, 129},  {6, 7, 259},
+    {3, 2, 2903}, {2, 3, 4105}, {600, 3, 41}, {256, 257, 15}, {300, 230, 21},
 };
 
 TEST(BoxConvolve, MatchesTheDefinitionByteForByte) {
@@ -67,7 +69,7 @@ TEST(BoxConvolve, MatchesTheDefinitionByteForByte) {
 }
 
 TEST(BoxConvolve, FullChannelsStayFullAtTheLargestSumsOfEachRange) {
-  for (int d : {127, 257, 2901, 4001}) {
+  for (int d : {127, 257, 2901, 4001, 4103, 4105}) {
     SCOPED_TRACE(d);
     gfx::Bitmap src(3, 2);
     std::fill(src.bytes(), src.bytes() + 3 * 2 * 4, 255);

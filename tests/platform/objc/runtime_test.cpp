@@ -108,6 +108,68 @@ TEST(Substrate, MissingClassOrMethodIsSkipped) {
   EXPECT_FALSE(objc::make<Animal>()->respondsToSelector("missing:"));
 }
 
+long Dog_scaled(objc::id, objc::SEL, long n) { return 3 * n; }
+long Animal_scaledAgain(objc::id, objc::SEL, long n) { return 4 * n; }
+objc::id Animal_sharedAgain(objc::id, objc::SEL) { return nullptr; }
+objc::id (*origShared)(objc::id, objc::SEL);
+objc::id Hooked_shared(objc::id self, objc::SEL cmd) {
+  return origShared(self, cmd) == self ? Animal::cls() : nullptr;
+}
+
+// Sends answered from warm caches see every later method change, in the
+// class itself and in subclasses that cached an inherited method.
+TEST(Runtime, CachedSendsSeeEveryMethodChange) {
+  auto rex = objc::make<Dog>();
+  auto generic = objc::make<Animal>();
+  auto warm = [&] {
+    for (int i = 0; i < 3; ++i) {
+      objc::send(rex, sel_scaled, 1L);
+      objc::send(generic, sel_scaled, 1L);
+      objc::send(Dog::cls(), sel_shared);
+    }
+  };
+  warm();
+  MSHookMessageEx(Animal::cls(), sel_scaled, &Hooked_scaled, &origScaled);  // on the superclass
+  EXPECT_EQ(objc::send(rex, sel_scaled, 5L), 11);
+  EXPECT_EQ(objc::send(generic, sel_scaled, 5L), 11);
+
+  warm();
+  Dog::cls()->addMethod(sel_scaled, &Dog_scaled);  // an override on the subclass
+  EXPECT_EQ(objc::send(rex, sel_scaled, 5L), 15);
+  EXPECT_EQ(objc::send(generic, sel_scaled, 5L), 11);
+
+  warm();
+  Animal::cls()->addMethod(sel_scaled, &Animal_scaledAgain);  // replaced, the override stays
+  EXPECT_EQ(objc::send(rex, sel_scaled, 5L), 15);
+  EXPECT_EQ(objc::send(generic, sel_scaled, 5L), 20);
+
+  warm();
+  Animal::cls()->addClassMethod(sel_shared, &Animal_sharedAgain);  // class method, inherited
+  EXPECT_EQ(objc::send(Dog::cls(), sel_shared), nullptr);
+  Animal::cls()->addClassMethod(sel_shared, &Animal_shared);
+  warm();
+  MSHookMessageEx(Animal::cls()->metaClass(), sel_shared, &Hooked_shared, &origShared);
+  EXPECT_EQ(objc::send(Dog::cls(), sel_shared), Animal::cls());
+}
+
+TEST(Runtime, SelectorsAreInternedByNameAndSignature) {
+  constexpr objc::Selector<int(long)> sel_scaled_wrong{"scaled:"};
+  const objc::Selector<long(long)> sel_scaled_again{"scaled:"};
+  EXPECT_EQ(sel_scaled_again.key(), sel_scaled.key());
+  EXPECT_NE(sel_scaled_wrong.key(), sel_scaled.key());
+  EXPECT_EQ(sel_scaled_wrong.key()->name, sel_scaled.key()->name);  // one _cmd per name
+
+  auto rex = objc::make<Dog>();
+  objc::send(rex, sel_scaled, 1L);  // cached under the right signature only
+  EXPECT_THROW(objc::send(rex, sel_scaled_wrong, 1L), objc::MessageError);
+  EXPECT_THROW(objc::send(rex, sel_scaled_wrong, 1L), objc::MessageError);
+  long (*orig)(objc::id, objc::SEL, long) = nullptr;
+  constexpr objc::Selector<long(long)> sel_kind_wrong{"kind"};
+  MSHookMessageEx(Dog::cls(), sel_kind_wrong, &Hooked_scaled, &orig);  // logged, not installed
+  EXPECT_EQ(orig, nullptr);
+  EXPECT_EQ(objc::send(rex, sel_kind), "dog");
+}
+
 TEST(Ref, CountsAndWeakPointersClearOnDestruction) {
   objc::WeakPtr<Animal> weak;
   {
