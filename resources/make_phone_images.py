@@ -50,17 +50,20 @@ def back(x, y):
     return (255, 255, 255, 255) if on_arrow else (0, 0, 0, 150)
 
 
-def icon(x, y):
-    # A rounded blue tile with a white padlock.
-    corner = 6
-    cx = min(max(x, corner), 28 - corner)
-    cy = min(max(y, corner), 28 - corner)
-    if math.hypot(x - cx, y - cy) > corner:
-        return (0, 0, 0, 0)
-    return (255, 255, 255, 255) if padlock(x, y, 14, 13, 14) else (38, 92, 178, 255)
+def padlock_tile(side, corner, lock_cx, lock_cy, lock_size):
+    """A rounded blue tile of `side` pixels with a white padlock."""
+    def pixel(x, y):
+        cx = min(max(x, corner), side - 1 - corner)
+        cy = min(max(y, corner), side - 1 - corner)
+        if math.hypot(x - cx, y - cy) > corner:
+            return (0, 0, 0, 0)
+        return (255, 255, 255, 255) if padlock(x, y, lock_cx, lock_cy, lock_size) else (38, 92, 178, 255)
+    return pixel
 
 
 if __name__ == "__main__":
     write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
     write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
-    write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, icon)
+    write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, padlock_tile(29, 6, 14, 13, 14))
+    # Camera shows this one in place of the last picture while Photos is locked.
+    write_png(f"{BUNDLE}/VellgardProSettingsIcon.png", 60, 60, padlock_tile(60, 12, 30, 27, 30))

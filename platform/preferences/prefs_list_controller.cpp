@@ -7,6 +7,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/property_list.h"
 #include "platform/preferences/settings_application.h"
+#include "platform/preferences/wallpaper_controller.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ void PrefsListController::loadEntries() {
   std::vector<objc::Ref<PSSpecifier>> list;
   list.push_back(PSSpecifier::make("", "", PSCellType::Group));
   list.push_back(PSSpecifier::make(kGeneralID, "General", PSCellType::Link));
+  auto wallpaper = PSSpecifier::make(WallpaperController::kRowID, "Wallpaper", PSCellType::Link);
+  wallpaper->properties["detail"] = std::string("WallpaperController");
+  list.push_back(std::move(wallpaper));
   std::vector<objc::Ref<PSSpecifier>> entries;
   for (const std::string& file : entryFiles())
     if (auto entry = readEntry(file)) entries.push_back(std::move(entry));

@@ -1,6 +1,7 @@
 // PrefsListController: the root page of the Settings application. It lists
-// "General" and, below, one entry per settings panel installed through the
-// device folder /Library/PreferenceLoader/Preferences: a property list
+// "General" and "Wallpaper" and, below, one entry per settings panel
+// installed through the device folder /Library/PreferenceLoader/Preferences:
+// a property list
 //
 //   {entry = {bundle = "VellgardProSettings8"; cell = "PSLinkCell";
 //             isController = YES; label = "Vellgard Pro"; icon = "Icon.png";}}

@@ -38,7 +38,11 @@ std::vector<std::string> filterNames() {
 }  // namespace
 
 bool Filter::names(const std::string& bundleIdentifier) const {
-  return std::find(bundles.begin(), bundles.end(), bundleIdentifier) != bundles.end();
+  auto named = [this](const std::string& bundle) {
+    return std::find(bundles.begin(), bundles.end(), bundle) != bundles.end();
+  };
+  return named(bundleIdentifier) ||
+         std::any_of(std::begin(kLoadedFrameworks), std::end(kLoadedFrameworks), named);
 }
 
 Filter parseFilter(const ns::Data& bytes) {

@@ -49,6 +49,9 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>(long)> sel_viewWithTag{"
 // UIWindow
 inline constexpr objc::Selector<void()> sel_makeKeyAndVisible{"makeKeyAndVisible"};
 inline constexpr objc::Selector<bool()> sel_isKeyWindow{"isKeyWindow"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_rootViewController{
+    "rootViewController"};
+inline constexpr objc::Selector<void(objc::id)> sel_setRootViewController{"setRootViewController:"};
 
 // UIApplication
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedApplication{

@@ -73,6 +73,10 @@ inline constexpr objc::Selector<void(bool)> sel_setHighlighted{"setHighlighted:"
 // the sender ("close:").
 inline constexpr objc::Selector<void(objc::id, std::string, unsigned long)>
     sel_addTarget_action_forControlEvents{"addTarget:action:forControlEvents:"};
+// Sends one registered action to its target (the event may be nil); a
+// control sends every action of a touch through it.
+inline constexpr objc::Selector<void(std::string, objc::id, objc::id)> sel_sendAction_to_forEvent{
+    "sendAction:to:forEvent:"};
 
 // UIColor made from components (class methods), and a copy with another alpha.
 inline constexpr objc::Selector<objc::Ref<objc::Object>(double, double)> sel_colorWithWhite_alpha{

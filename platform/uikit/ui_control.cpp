@@ -19,6 +19,14 @@ bool Control_isSelected(objc::id self, objc::SEL) { return asControl(self)->sele
 void Control_setSelected(objc::id self, objc::SEL, bool selected) {
   asControl(self)->selected = selected;
 }
+void Control_sendAction(objc::id self, objc::SEL, std::string action, objc::id target, objc::id) {
+  if (!target || action.empty()) return;
+  if (action.back() == ':')
+    objc::send(target, objc::Selector<void(objc::id)>{action.c_str()}, self);
+  else
+    objc::send(target, objc::Selector<void()>{action.c_str()});
+}
+
 void Control_addTarget(objc::id self, objc::SEL, objc::id target, std::string action,
                        unsigned long events) {
   asControl(self)->targets.push_back(
@@ -93,11 +101,7 @@ void UIControl::sendActions(unsigned long events) {
   for (const Target& t : snapshot) {
     objc::Ref<objc::Object> receiver = t.receiver.lock();
     if (!receiver || !(t.events & events) || t.action.empty()) continue;
-    if (t.action.back() == ':')
-      objc::send(receiver, objc::Selector<void(objc::id)>{t.action.c_str()},
-                 static_cast<objc::id>(this));
-    else
-      objc::send(receiver, objc::Selector<void()>{t.action.c_str()});
+    objc::send(this, sel_sendAction_to_forEvent, t.action, receiver.get(), nullptr);
   }
 }
 
@@ -117,6 +121,7 @@ objc::Class* UIControl::cls() {
         k->addMethod(sel_isSelected, &Control_isSelected);
         k->addMethod(sel_setSelected, &Control_setSelected);
         k->addMethod(sel_addTarget_action_forControlEvents, &Control_addTarget);
+        k->addMethod(sel_sendAction_to_forEvent, &Control_sendAction);
         k->addMethod(sel_removeTarget_action_forControlEvents, &Control_removeTarget);
         k->addMethod(sel_touchesBegan_withEvent, &Control_touchesBegan);
         k->addMethod(sel_touchesMoved_withEvent, &Control_touchesMoved);

@@ -19,6 +19,18 @@ void Window_makeKeyAndVisible(objc::id self, objc::SEL) {
 bool Window_isKeyWindow(objc::id self, objc::SEL) {
   return UIApplication::shared()->keyWindow.get() == self;
 }
+objc::Ref<objc::Object> Window_rootViewController(objc::id self, objc::SEL) {
+  return static_cast<UIWindow*>(self)->rootViewController;
+}
+// The root controller's view replaces the previous one's in the window.
+void Window_setRootViewController(objc::id self, objc::SEL, objc::id controller) {
+  UIWindow* window = static_cast<UIWindow*>(self);
+  if (window->rootViewController)
+    objc::send(objc::send(window->rootViewController, sel_view), sel_removeFromSuperview);
+  window->rootViewController = objc::cast<UIViewController>(controller);
+  if (window->rootViewController)
+    objc::send(window, sel_addSubview, objc::send(window->rootViewController, sel_view).get());
+}
 
 }  // namespace
 
@@ -29,6 +41,8 @@ objc::Class* UIWindow::cls() {
         k->addMethod(sel_initWithFrame, &Window_initWithFrame);
         k->addMethod(sel_makeKeyAndVisible, &Window_makeKeyAndVisible);
         k->addMethod(sel_isKeyWindow, &Window_isKeyWindow);
+        k->addMethod(sel_rootViewController, &Window_rootViewController);
+        k->addMethod(sel_setRootViewController, &Window_setRootViewController);
       });
   return c;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
+#include "platform/graphics/png.h"
+#include "platform/photos/photo_library.h"
 #include "platform/substrate/module_loader.h"
 #include "sim/simulator/errors.h"
 
@@ -58,8 +60,8 @@ void installFile(const stdfs::path& from, const std::string& devicePath) {
                    (ec ? ": " + ec.message() : ""));
 }
 
-void installModule(const stdfs::path& file, const std::string& name,
-                   const std::vector<std::string>& bundles) {
+// Copies the module file as NAME.dylib; returns the device folder.
+std::string copyModule(const stdfs::path& file, const std::string& name) {
   if (!isPlainName(name)) throw UsageError("'" + name + "' is not a plain module name");
   std::error_code ec;
   if (!stdfs::is_regular_file(file, ec)) throw SimError("no module file " + file.string());
@@ -70,7 +72,12 @@ void installModule(const stdfs::path& file, const std::string& name,
     throw SimError("cannot reach the modules folder of the device");
   stdfs::copy_file(file, *target, stdfs::copy_options::overwrite_existing, ec);
   if (ec) throw SimError("cannot install " + file.string() + ": " + ec.message());
+  return folder;
+}
 
+void installModule(const stdfs::path& file, const std::string& name,
+                   const std::vector<std::string>& bundles) {
+  const std::string folder = copyModule(file, name);
   ns::Array names(bundles.begin(), bundles.end());
   ns::Value filter = ns::Dictionary{{"Filter", ns::Dictionary{{"Bundles", names}}}};
   ns::Result bytes = ns::serializePropertyList(filter, ns::PlistFormat::Xml);
@@ -80,14 +87,42 @@ void installModule(const stdfs::path& file, const std::string& name,
                    (bytes.error.empty() ? "" : ": " + bytes.error));
 }
 
+void installModule(const stdfs::path& file, const std::string& name, const stdfs::path& filter) {
+  const std::string folder = copyModule(file, name);
+  std::error_code ec;
+  auto target = ns::fs::hostPath(folder + "/" + name + ".plist");
+  if (!target || !stdfs::copy_file(filter, *target, stdfs::copy_options::overwrite_existing, ec))
+    throw SimError("cannot install the filter " + filter.string() +
+                   (ec ? ": " + ec.message() : ""));
+}
+
 bool installBuiltModule(const ModuleInstall& module) {
   std::error_code ec;
   stdfs::path file = buildOutputFolder() / module.builtFile;
   if (!stdfs::is_regular_file(file, ec)) return false;
-  installModule(file, module.name, module.bundles);
+  if (module.filterFile.empty())
+    installModule(file, module.name, module.bundles);
+  else
+    installModule(file, module.name, buildOutputFolder() / module.filterFile);
   for (const ModuleInstall::File& extra : module.files)
     installFile(stdfs::path(VGP_RESOURCES_DIR) / extra.source, extra.devicePath);
   return true;
+}
+
+void installCameraRoll() {
+  // Three plain pictures, each its own colour, as a camera would name them.
+  constexpr gfx::Pixel kColours[] = {{40, 90, 215, 255}, {90, 150, 50, 255}, {200, 100, 60, 255}};
+  const std::string folder = photos::kCameraRollFolder;
+  if (!ns::fs::createDirectories(folder)) throw SimError("cannot create " + folder);
+  for (std::size_t i = 0; i < std::size(kColours); ++i) {
+    const std::string file = folder + "/IMG_000" + std::to_string(i + 1) + ".PNG";
+    if (ns::fs::fileExists(file)) continue;  // a kept device keeps its pictures
+    gfx::Bitmap pixels(64, 48);
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = kColours[i];
+    auto bytes = gfx::encodePNG(gfx::Image(std::move(pixels)));
+    if (!bytes || !ns::fs::writeAtomically(file, *bytes)) throw SimError("cannot write " + file);
+  }
 }
 
 }  // namespace sim

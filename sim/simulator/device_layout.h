@@ -22,11 +22,14 @@ struct ModuleInstall {
   std::string builtFile;  // relative to the build output folder
   std::string name;       // installed as NAME.dylib beside its filter NAME.plist
   std::vector<std::string> bundles;
+  // The module's own filter file (relative to the build output folder), copied
+  // as it is instead of a filter naming `bundles`.
+  std::string filterFile = {};
   struct File {
     std::string source;      // relative to the source tree's resources folder
     std::string devicePath;  // where the package puts it
   };
-  std::vector<File> files;  // the package's other files
+  std::vector<File> files = {};  // the package's other files
 };
 const std::vector<ModuleInstall>& installList();
 
@@ -42,7 +45,13 @@ void installFile(const std::filesystem::path& from, const std::string& devicePat
 // writes its filter NAME.plist naming `bundles`. Throws SimError.
 void installModule(const std::filesystem::path& file, const std::string& name,
                    const std::vector<std::string>& bundles);
+// Copies `file` as the module and `filter` as its filter NAME.plist. Throws SimError.
+void installModule(const std::filesystem::path& file, const std::string& name,
+                   const std::filesystem::path& filter);
 // Installs a listed module; false when it has not been built.
 bool installBuiltModule(const ModuleInstall& module);
+
+// Puts a few pictures into the camera roll of the device's photo library.
+void installCameraRoll();
 
 }  // namespace sim

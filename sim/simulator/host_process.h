@@ -47,6 +47,8 @@ class HostProcess {
   std::optional<protocol::Reply> request(const std::string& line, double timeoutSeconds = 10);
   // Asks it to quit and waits; kills it when it does not end in time.
   void stop();
+  // Ends it at once with SIGKILL, as a kill signal on the device does.
+  void kill();
 
   // Everything it logged that the simulator has fetched.
   std::vector<std::string> logLines;
@@ -55,7 +57,6 @@ class HostProcess {
 
  private:
   void reap(bool block);
-  void kill();
 
   std::string bundleId_;
   pid_t pid_ = -1;

@@ -76,6 +76,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out)
     layOutDevice();
     for (const ModuleInstall& module : installList()) installBuiltModule(module);
     installPreferenceBundles();
+    installCameraRoll();
   } catch (...) {
     shutdown();
     throw;
@@ -115,6 +116,8 @@ HostProcess& Simulator::launch(const std::string& bundleId) {
   std::erase_if(processes_, [&](const auto& p) { return p->bundleId() == bundleId; });
   processes_.push_back(std::move(process));
   if (orientation_ != "portrait") call(started, "rotate " + orientation_);
+  if (HostProcess* springboard = find(kSpringBoard); springboard && springboard != &started)
+    tryCall(*springboard, "application-started " + bundleId + " " + std::to_string(started.pid()));
   return started;
 }
 
@@ -159,6 +162,9 @@ void Simulator::noticeEnded(HostProcess& process) {
   if (process.endReported) return;
   process.endReported = true;
   out_ << "process " << process.bundleId() << " ended (" << process.status() << ")\n";
+  // SpringBoard's record forgets it, so a crashed application is not brought back.
+  if (HostProcess* springboard = find(kSpringBoard); springboard && springboard != &process)
+    tryCall(*springboard, "application-exited " + process.bundleId());
 }
 
 std::optional<protocol::Reply> Simulator::tryCall(HostProcess& process, const std::string& line) {
@@ -189,7 +195,7 @@ void Simulator::settle() {
       if (!reply->ok()) throw SimError(process->bundleId() + " cannot settle: " + reply->error);
       if (!reply->lines.empty() && reply->lines.front() == "work") worked = true;
     }
-    if (!worked && !followFrontApplication()) {
+    if (!worked && !endTerminatedApplications() && !followFrontApplication()) {
       // Shown now, so that lines appear in the order time made them.
       collectLogs();
       return;
@@ -197,6 +203,27 @@ void Simulator::settle() {
   }
   throw SimError("the processes are still busy after " + std::to_string(kMaxSettleRounds) +
                  " rounds of settling");
+}
+
+bool Simulator::endTerminatedApplications() {
+  HostProcess* springboard = find(kSpringBoard);
+  if (!springboard) return false;
+  auto reply = tryCall(*springboard, "terminated-applications");
+  if (!reply || !reply->ok()) return false;
+  bool ended = false;
+  for (const std::string& line : reply->lines) {
+    const std::vector<std::string> words = protocol::splitWords(line);
+    if (words.size() != 2) continue;
+    // Only the process that runs as that application under that very pid.
+    HostProcess* process = find(words[0]);
+    if (!process || std::to_string(process->pid()) != words[1]) continue;
+    collectLogs();
+    process->kill();
+    process->endReported = true;
+    say("process " + words[0] + " ended by SpringBoard");
+    ended = true;
+  }
+  return ended;
 }
 
 bool Simulator::followFrontApplication() {

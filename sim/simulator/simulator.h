@@ -10,7 +10,9 @@
 // The application SpringBoard has in front runs: when SpringBoard brings one
 // up, the simulator starts its process (or tells it that it is in front
 // again) and tells the one it replaced that it went to the background, as
-// the device does. Settling includes this.
+// the device does; SpringBoard's record of it gets the process's pid, and an
+// application SpringBoard ends (a kill through that record) is stopped.
+// Settling includes this.
 #pragma once
 
 #include <filesystem>
@@ -98,6 +100,9 @@ class Simulator {
   void advanceAllTo(double time);
   // Follows SpringBoard's front application; true when that changed something.
   bool followFrontApplication();
+  // Stops the applications SpringBoard has ended (a kill through its
+  // application records); true when it stopped one.
+  bool endTerminatedApplications();
 
   SimOptions options_;
   std::ostream& out_;

@@ -8,12 +8,18 @@
 //
 //   device-state   -> "front com.apple.mobilemail" ("front" alone: the home screen),
 //                     "display on|off"
+//   application-started com.apple.camera 4242   -> SpringBoard's record takes the real pid
+//   terminated-applications                     -> "com.apple.camera 4242" for each
+//                     application SpringBoard ended (a kill through its record)
+#include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/activator/la_activator.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
+#include "platform/springboard/application_termination.h"
 #include "platform/springboard/home_screen.h"
 #include "platform/springboard/sb_ui_controller.h"
 #include "platform/springboard/user_actions.h"
@@ -29,6 +35,12 @@ namespace user = sb::user;
 constexpr const char* kDeviceDescriptionPath =
     "/var/mobile/Library/SpringBoard/SimulatedDevice.plist";
 
+// Applications SpringBoard has ended since the simulator last asked, "BUNDLEID PID" each.
+std::vector<std::string>& terminated() {
+  static std::vector<std::string>* list = new std::vector<std::string>;
+  return *list;
+}
+
 void boot() {
   sb::DescriptionResult device;
   if (auto own = ns::fs::readFile(kDeviceDescriptionPath))
@@ -40,6 +52,9 @@ void boot() {
     return;
   }
   sb::buildHomeScreen(device.description);
+  sb::setProcessTerminator([](const std::string& bundleId, int pid) {
+    terminated().push_back(bundleId + " " + std::to_string(pid));
+  });
 }
 
 // A refusal is what a person meets (the display is off), not a fault.
@@ -93,11 +108,22 @@ Reply activatorGesture(const Request& r) {
 // The application's process has ended: SpringBoard shows the home screen.
 Reply applicationExited(const Request& r) {
   if (r.args.size() != 1) return Reply::failure("usage: application-exited BUNDLEID");
-  SBUIController* ui = SBUIController::shared();
-  if (ui->frontApplication && ui->frontApplication->bundleIdentifier == r.args[0])
-    ui->frontApplication = nullptr;
+  sb::applicationExited(r.args[0]);
   return {};
 }
+
+// The application's process has started with this pid.
+Reply applicationStarted(const Request& r) {
+  const std::string text = r.args.size() == 2 ? r.args[1] : std::string();
+  int pid = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+  if (error != std::errc() || end != text.data() + text.size() || pid <= 0)
+    return Reply::failure("usage: application-started BUNDLEID PID");
+  sb::applicationStarted(r.args[0], pid);
+  return {};
+}
+
+Reply terminatedApplications(const Request&) { return {std::exchange(terminated(), {})}; }
 
 const sim::host::RoleRegistrar kSpringBoard{{
     .name = "SpringBoard",
@@ -119,6 +145,10 @@ const sim::host::RoleRegistrar kSpringBoard{{
              "a person performs the Activator gesture assigned to the listener", &activatorGesture},
             {"application-exited", "application-exited BUNDLEID",
              "an application's process has ended", &applicationExited},
+            {"application-started", "application-started BUNDLEID PID",
+             "an application's process has started", &applicationStarted},
+            {"terminated-applications", "terminated-applications",
+             "the applications SpringBoard ended since the last call", &terminatedApplications},
         },
 }};
 

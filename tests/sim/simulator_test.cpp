@@ -228,9 +228,9 @@ TEST_F(Simulator, TerminationSignalEndsEveryProcess) {
   EXPECT_TRUE(noDeviceLeft());
 }
 
-TEST_F(Simulator, AProcessKilledFromOutsideShowsAsStopped) {
+TEST_F(Simulator, AProcessKilledFromOutsideShowsAsStoppedAndTheHomeScreenComesBack) {
   SimRun run({"--scenario", "-"}, tmpdir(), true);
-  run.send("launch com.apple.camera\nprocesses\n");
+  run.send("activate com.apple.camera\nprocesses\n");
   ASSERT_TRUE(run.readUntil("com.apple.camera  running")) << run.output();
   std::vector<pid_t> pids = pidsIn(run.output());
   ASSERT_EQ(pids.size(), 2u);
@@ -238,7 +238,8 @@ TEST_F(Simulator, AProcessKilledFromOutsideShowsAsStopped) {
   ::kill(pids[1], SIGKILL);
   run.send(
       "expect-process com.apple.camera stopped\nexpect-process com.apple.springboard running\n"
-      "processes\n");
+      "processes\nscreen\nexpect-output front: com.apple.springboard\n"
+      "expect-process com.apple.camera stopped\n");
   EXPECT_EQ(run.finish(), 0) << run.output();
   EXPECT_NE(run.output().find("com.apple.camera  stopped, killed by signal 9"), std::string::npos)
       << run.output();

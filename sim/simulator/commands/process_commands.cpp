@@ -30,9 +30,12 @@ void quit(Simulator& device, const CommandLine& line) {
 
 void processes(Simulator& device, const CommandLine&) {
   if (device.allProcesses().empty()) device.say("(no processes)");
+  const std::string front =
+      device.frontApplication().empty() ? kSpringBoard : device.frontApplication();
   for (const auto& process : device.allProcesses()) {
     std::string status = process->running() ? "running, pid " + std::to_string(process->pid())
                                             : "stopped, " + process->status();
+    if (process->running() && process->bundleId() == front) status += ", in front";
     device.say(process->bundleId() + "  " + status);
   }
 }

@@ -277,7 +277,7 @@ TEST_F(SettingsRootListTest, InstalledPanelsAreListedByLabel) {
   std::vector<std::string> rows;
   for (const auto& specifier : root->specifiers)
     if (specifier->cellType != PSCellType::Group) rows.push_back(specifier->name);
-  EXPECT_EQ(rows, (std::vector<std::string>{"General", "Alpha Panel", "Zeta Tool"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"General", "Wallpaper", "Alpha Panel", "Zeta Tool"}));
 
   // An entry whose bundle cannot be loaded opens nothing and says why.
   ASSERT_TRUE(ps::user::tapRow("Alpha Panel").done());

@@ -64,7 +64,25 @@ inline constexpr char kTestDevice[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
-class SpringBoardWorld : public testing::Test {
+// The virtual clock, SpringBoard's application records and the alert on screen.
+struct DeviceProbes {
+  static void advance(double seconds) { ns::RunLoop::main().advance(seconds); }
+  // Delivers what is pending (Darwin notifications arrive through the run loop).
+  static void settle() {
+    for (int round = 0; round < 10 && ns::RunLoop::main().runPending(); ++round) {
+    }
+  }
+  static SBApplication* app(const std::string& bundleIdentifier) {
+    return SBApplicationController::shared()->find(bundleIdentifier);
+  }
+  static std::string front() {
+    SBApplication* a = SBUIController::shared()->frontApplication.get();
+    return a ? a->bundleIdentifier : std::string();
+  }
+  static UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
+};
+
+class SpringBoardWorld : public testing::Test, protected DeviceProbes {
  protected:
   void SetUp() override {
     std::string pattern =
@@ -84,20 +102,6 @@ class SpringBoardWorld : public testing::Test {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  static void advance(double seconds) { ns::RunLoop::main().advance(seconds); }
-  // Delivers what is pending (Darwin notifications arrive through the run loop).
-  static void settle() {
-    for (int round = 0; round < 10 && ns::RunLoop::main().runPending(); ++round) {
-    }
-  }
-  static SBApplication* app(const std::string& bundleIdentifier) {
-    return SBApplicationController::shared()->find(bundleIdentifier);
-  }
-  static std::string front() {
-    SBApplication* a = SBUIController::shared()->frontApplication.get();
-    return a ? a->bundleIdentifier : std::string();
-  }
-  static UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
   static std::string screen() { return sb::describeScreen(sb::readScreen()); }
 
   std::filesystem::path root_;
