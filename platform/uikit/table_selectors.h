@@ -26,7 +26,6 @@
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_dataSource{"dataSource"};
 inline constexpr objc::Selector<void(objc::id)> sel_setDataSource{"setDataSource:"};
 inline constexpr objc::Selector<void()> sel_reloadData{"reloadData"};
-inline constexpr objc::Selector<bool()> sel_isEditing{"isEditing"};
 inline constexpr objc::Selector<void(bool)> sel_setEditing{"setEditing:"};
 inline constexpr objc::Selector<bool()> sel_allowsSelectionDuringEditing{
     "allowsSelectionDuringEditing"};

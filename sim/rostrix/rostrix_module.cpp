@@ -20,6 +20,7 @@
 #include "platform/graphics/png.h"
 #include "platform/springboard/sb_folder_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
+#include "platform/springboard/sb_newsstand.h"
 #include "store/paths.h"
 
 namespace {
@@ -82,9 +83,8 @@ ns::Array collectRecords() {
       continue;
     }
     ns::Array members;
-    // Newsstand's folder has an identifier of its own: its first member.
-    if (std::string own = objc::send(icon, sel_leafIdentifier); !own.empty())
-      members.emplace_back(own);
+    // The Newsstand folder names itself first, then its magazines.
+    if (objc::cast<SBNewsstandIcon>(icon)) members.emplace_back(std::string(kNewsstandIdentifier));
     for (const auto& member : folderIcon->folder->icons) {
       members.emplace_back(objc::send(member, sel_leafIdentifier));
       addLeaf(member);

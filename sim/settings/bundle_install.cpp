@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/file_manager.h"
+#include "sim/simulator/device_layout.h"
 #include "sim/simulator/errors.h"
 
 namespace sim {
@@ -32,16 +33,6 @@ const std::vector<PreferenceBundleInstall>& builtBundles() {
   return bundles;
 }
 
-void copyInto(const stdfs::path& from, const std::string& deviceFile) {
-  auto target = ns::fs::hostPath(deviceFile);
-  std::error_code ec;
-  if (target) stdfs::create_directories(target->parent_path(), ec);
-  if (!target || ec ||
-      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
-    throw SimError("cannot install " + from.string() + " as " + deviceFile +
-                   (ec ? ": " + ec.message() : ""));
-}
-
 }  // namespace
 
 void installPreferenceBundle(const PreferenceBundleInstall& bundle) {
@@ -49,13 +40,14 @@ void installPreferenceBundle(const PreferenceBundleInstall& bundle) {
   std::error_code ec;
   for (const auto& file : stdfs::directory_iterator(bundle.resources, ec))
     if (file.is_regular_file(ec))
-      copyInto(file.path(), folder + "/" + file.path().filename().string());
+      installFile(file.path(), folder + "/" + file.path().filename().string());
   if (ec) throw SimError("cannot read the resources " + bundle.resources.string());
   for (const stdfs::path& image : bundle.images)
-    copyInto(image, folder + "/" + image.filename().string());
-  copyInto(bundle.builtFile, folder + "/" + bundle.name);
-  copyInto(bundle.settingsEntry, "/Library/PreferenceLoader/Preferences/" + bundle.name + ".plist");
-  for (const auto& file : bundle.deviceFiles) copyInto(file.from, file.devicePath);
+    installFile(image, folder + "/" + image.filename().string());
+  installFile(bundle.builtFile, folder + "/" + bundle.name);
+  installFile(bundle.settingsEntry,
+              "/Library/PreferenceLoader/Preferences/" + bundle.name + ".plist");
+  for (const auto& file : bundle.deviceFiles) installFile(file.from, file.devicePath);
 }
 
 void installPreferenceBundles() {

@@ -50,6 +50,16 @@ stdfs::path resolveBuiltFile(const std::string& path) {
   return stdfs::absolute(given, ec);
 }
 
+void installFile(const stdfs::path& from, const std::string& devicePath) {
+  auto target = ns::fs::hostPath(devicePath);
+  std::error_code ec;
+  if (target) stdfs::create_directories(target->parent_path(), ec);
+  if (!target || ec ||
+      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
+    throw SimError("cannot install " + from.string() + " as " + devicePath +
+                   (ec ? ": " + ec.message() : ""));
+}
+
 // Copies the module file as NAME.dylib; returns the device folder.
 std::string copyModule(const stdfs::path& file, const std::string& name) {
   if (!isPlainName(name)) throw UsageError("'" + name + "' is not a plain module name");
@@ -94,6 +104,8 @@ bool installBuiltModule(const ModuleInstall& module) {
     installModule(file, module.name, module.bundles);
   else
     installModule(file, module.name, buildOutputFolder() / module.filterFile);
+  for (const ModuleInstall::File& extra : module.files)
+    installFile(stdfs::path(VGP_RESOURCES_DIR) / extra.source, extra.devicePath);
   return true;
 }
 

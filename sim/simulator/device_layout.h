@@ -25,6 +25,11 @@ struct ModuleInstall {
   // The module's own filter file (relative to the build output folder), copied
   // as it is instead of a filter naming `bundles`.
   std::string filterFile = {};
+  struct File {
+    std::string source;      // relative to the source tree's resources folder
+    std::string devicePath;  // where the package puts it
+  };
+  std::vector<File> files = {};  // the package's other files
 };
 const std::vector<ModuleInstall>& installList();
 
@@ -34,6 +39,8 @@ std::filesystem::path buildOutputFolder();
 // folder when a file is there, else relative to the working folder.
 std::filesystem::path resolveBuiltFile(const std::string& path);
 
+// Copies a file of the host to a device path, making its folders. Throws SimError.
+void installFile(const std::filesystem::path& from, const std::string& devicePath);
 // Copies `file` to "/Library/MobileSubstrate/DynamicLibraries/NAME.dylib" and
 // writes its filter NAME.plist naming `bundles`. Throws SimError.
 void installModule(const std::filesystem::path& file, const std::string& name,
