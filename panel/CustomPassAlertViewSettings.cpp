@@ -19,6 +19,11 @@ objc::Ref<CustomPassAlertViewSettings> CustomPassAlertViewSettings::makeSecretQu
   return alert;
 }
 
+void CustomPassAlertViewSettings::errorAlertWithTitle(objc::id, objc::SEL, std::string message,
+                                                      std::string title) {
+  objc::send(make(std::move(title), std::move(message), nullptr, {"Dismiss"}), sel_show);
+}
+
 objc::Class* CustomPassAlertViewSettings::cls() {
   static objc::Class* c = objc::defineClass<CustomPassAlertViewSettings>(
       "CustomPassAlertViewSettings", UIAlertView::cls());

@@ -24,4 +24,8 @@ class CustomPassAlertViewSettings : public UIAlertView {
   static objc::Ref<CustomPassAlertViewSettings> makeSecretQuestion(
       std::string title, std::string message, objc::id delegate, std::vector<std::string> buttons,
       std::string placeholder, long keyboardType);
+
+  // errorAlert:withTitle: of every page of the panel: a message alert with
+  // the single button "Dismiss" and no delegate.
+  static void errorAlertWithTitle(objc::id page, objc::SEL, std::string message, std::string title);
 };

@@ -2,8 +2,11 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/bar_button.h"
 #include "panel/panel_build.h"
 #include "panel/panel_constants.h"
+#include "panel/progress_panel.h"
+#include "panel/setup_container.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/selectors.h"
@@ -48,31 +51,20 @@ void endEditing(const objc::Ref<objc::Object>& cell) {
   objc::send(fieldOf(cell), sel_resignFirstResponder);
 }
 
-objc::Ref<UIBarButtonItem> barButton(const char* title, long style, objc::id target,
-                                     const char* action) {
-  auto item = objc::make<UIBarButtonItem>();
-  objc::send(item, sel_initWithTitle_style_target_action, std::string(title), style, target,
-             std::string(action));
-  return item;
-}
-
-bool lengthAllowed(const std::string& text) {
-  const std::size_t length = ns::utf16Length(text);
-  return length >= panel::kMinSecretLength && length <= panel::kMaxSecretLength;
-}
-
 objc::id Setup_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   PSListController::cls()->lookup(sel_initForContentSize)(self, cmd, size);
   objc::send(self, sel_setSpecifiers,
              objc::send(self, sel_loadSpecifiersFromPlistName_target,
                         std::string(panel::kSetupPage), self));
   auto item = objc::send(self, sel_navigationItem);
-  objc::send(item, sel_setRightBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
-  objc::send(item, sel_setLeftBarButtonItem,
-             static_cast<objc::id>(
-                 barButton("Cancel", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
+  objc::send(
+      item, sel_setRightBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
+  objc::send(
+      item, sel_setLeftBarButtonItem,
+      static_cast<objc::id>(
+          panel::barButton("Cancel", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
   asSelf(self)->IsNumber = true;
   objc::Ref<objc::Object> page(self);
   ns::RunLoop::main().schedule(0.5, [page] { objc::send(page, sel_turnKeyboard); });
@@ -122,15 +114,13 @@ void Setup_saveInformation(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
   if (!page->loadHud) {
     auto view = objc::send(self, sel_view);
-    const CGRect bounds = objc::send(view, sel_bounds);
-    page->loadHud = objc::make<UIProgressHUD>();
     // A tablet's panel has its place fixed; a phone's is centred.
-    objc::send(page->loadHud, sel_initWithFrame,
-               panel::build::kFixedLayout ? CGRect{160, 230, 200, 160}
-                                          : CGRect{(bounds.size.width - 200) / 2,
-                                                   (bounds.size.height - 160) / 2, 200, 160});
-    objc::send(page->loadHud, sel_setText, std::string("Saving Information..."));
-    objc::send(page->loadHud, sel_showInView, view.get());
+    if constexpr (panel::build::kFixedLayout)
+      page->loadHud =
+          panel::showProgressPanel(view.get(), CGRect{160, 230, 200, 160}, "Saving Information...");
+    else
+      page->loadHud =
+          panel::showProgressPanel(view.get(), CGSize{200, 160}, "Saving Information...");
   }
   objc::Ref<objc::Object> keep(self);
   ns::RunLoop::main().schedule(0.1, [keep] { objc::send(keep, sel_actuallySaveData); });
@@ -164,11 +154,11 @@ void checkAndSave(objc::id self) {
   const std::string password = record.at(kPassword).description();
   const std::string confirm = record.at(kConfirmPassword).description();
   const std::string safetyWord = record.at(kSafetyWord).description();
-  if (!lengthAllowed(safetyWord)) {
+  if (!VellgardProSettingsAppDelegate::secretLengthAllowed(safetyWord)) {
     refuse(self, "Your safety word must be between 2 and 15 characters.", "Safety Word Error");
     return;
   }
-  if (!lengthAllowed(password)) {
+  if (!VellgardProSettingsAppDelegate::secretLengthAllowed(password)) {
     refuse(self, "Your password must be between 2 and 15 characters.", "Password Error");
     return;
   }
@@ -193,22 +183,7 @@ void Setup_actuallySaveData(objc::id self, objc::SEL) {
 }
 
 void Setup_killLoadHud(objc::id self, objc::SEL) {
-  Self* page = asSelf(self);
-  if (!page->loadHud) return;
-  objc::send(page->loadHud, sel_done);
-  objc::send(page->loadHud, sel_removeFromSuperview);
-  page->loadHud = nullptr;
-}
-
-void Setup_doneWithPage(objc::id self, objc::SEL) {
-  objc::send(objc::send(self, sel_rootController), sel_dismissViewControllerAnimated_completion,
-             true, UICompletion{});
-}
-
-void Setup_errorAlert(objc::id, objc::SEL, std::string message, std::string title) {
-  objc::send(
-      CustomPassAlertViewSettings::make(std::move(title), std::move(message), nullptr, {"Dismiss"}),
-      sel_show);
+  panel::removeProgressPanel(asSelf(self)->loadHud);
 }
 
 }  // namespace
@@ -226,8 +201,8 @@ objc::Class* VellgardCustomSetupController::cls() {
         k->addMethod(sel_grabStrings, &Setup_grabStrings);
         k->addMethod(sel_actuallySaveData, &Setup_actuallySaveData);
         k->addMethod(sel_killLoadHud, &Setup_killLoadHud);
-        k->addMethod(sel_doneWithPage, &Setup_doneWithPage);
-        k->addMethod(sel_errorAlert_withTitle, &Setup_errorAlert);
+        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
+        k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);
       });
   return c;
 }

@@ -388,12 +388,6 @@ void Panel_killAlerts(objc::id self, objc::SEL) {
   }
 }
 
-void Panel_errorAlert(objc::id, objc::SEL, std::string message, std::string title) {
-  objc::send(
-      CustomPassAlertViewSettings::make(std::move(title), std::move(message), nullptr, {"Dismiss"}),
-      sel_show);
-}
-
 // --- Class operations
 
 // Leaving: every module re-reads the settings, the dialogs close, Settings
@@ -470,7 +464,7 @@ objc::Class* VellgardProSettingsAppDelegate::cls() {
         k->addMethod(sel_passwordCorrectResetDefaults, &Panel_passwordCorrectResetDefaults);
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Panel_alertViewClicked);
         k->addMethod(sel_killAlerts, &Panel_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &Panel_errorAlert);
+        k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);
         k->addClassMethod(sel_popAllControllers, &Panel_popAllControllers);
         k->addClassMethod(sel_delayLoad, &Panel_delayLoad);
         addGateMethods(k);

@@ -51,6 +51,8 @@ class VellgardProSettingsAppDelegate : public PSListController, public store::Pa
   static bool typedTextMatches(objc::Object* alert, const char* secretKey);
   // The keyboard of a numeric password (number pad) or of a text one.
   static long keyboardForPasswordType(bool numeric);
+  // Passwords and safety words are 2 to 15 characters (UTF-16 units).
+  static bool secretLengthAllowed(const std::string& secret);
 
   // The tablet's cover of the gate, for the interface's orientation; the
   // tablet's table and "Reset" button, usable only while the page is uncovered.

@@ -353,6 +353,11 @@ bool VellgardProSettingsAppDelegate::typedTextMatches(objc::Object* alert, const
   return typedText(alert) == storedText(secretKey);
 }
 
+bool VellgardProSettingsAppDelegate::secretLengthAllowed(const std::string& secret) {
+  const std::size_t length = ns::utf16Length(secret);
+  return length >= panel::kMinSecretLength && length <= panel::kMaxSecretLength;
+}
+
 long VellgardProSettingsAppDelegate::keyboardForPasswordType(bool numeric) {
   return numeric ? UIKeyboardTypeNumberPad : UIKeyboardTypeDefault;
 }

@@ -86,8 +86,7 @@ void Panel_deleteOldPasswordAddNew(objc::id self, objc::SEL, std::string passwor
 
 void answerNewPassword(Self* page, UIAlertView* alert) {
   const std::string password = Self::typedText(alert);
-  const unsigned long length = ns::utf16Length(password);
-  if (length < panel::kMinSecretLength || length > panel::kMaxSecretLength) {
+  if (!Self::secretLengthAllowed(password)) {
     objc::send(page, sel_errorAlert_withTitle,
                std::string("Your password must be between 2 and 15 characters."),
                std::string("Password Error"));

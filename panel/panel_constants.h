@@ -17,6 +17,9 @@ inline constexpr char kOlderEditionFile[] =
 inline constexpr char kStartPage[] = "LPStartView";
 inline constexpr char kHomePage[] = "LPHomeView";
 inline constexpr char kSetupPage[] = "LPSetupView";
+inline constexpr char kSettingsPage[] = "LPSettingsView";
+inline constexpr char kPasswordPage[] = "LPPasswordView";
+inline constexpr char kSafetyWordPage[] = "LPSafetyView";
 
 // Specifier identifiers the code relies on.
 inline constexpr char kSetupID[] = "Setup";

@@ -63,6 +63,10 @@ inline constexpr objc::Selector<void(std::string)> sel_deleteOldPasswordAddNew{
 // PasswordSettingsView (the password and safety-word pages).
 inline constexpr objc::Selector<objc::id(CGSize, std::string)> sel_initForContentSize_andName{
     "initForContentSize:andName:"};
+inline constexpr objc::Selector<void()> sel_saveNewSafety{"saveNewSafety"};
+inline constexpr objc::Selector<void()> sel_saveNewPassword{"saveNewPassword"};
+inline constexpr objc::Selector<void()> sel_actuallySavePassword{"actuallySavePassword"};
+inline constexpr objc::Selector<void()> sel_removeController{"removeController"};
 
 // Accessors named by the page definitions: getter(specifier) and
 // setter(value, specifier).
@@ -80,6 +84,8 @@ inline constexpr PanelGetter sel_getPasswordType{"getPasswordType:"};
 inline constexpr PanelSetter sel_setPasswordType_specifier{"setPasswordType:specifier:"};
 inline constexpr PanelGetter sel_getBioStatus{"getBioStatus:"};
 inline constexpr PanelSetter sel_setBioStatus_specifier{"setBioStatus:specifier:"};
+inline constexpr PanelGetter sel_getSettingsStatus{"getSettingsStatus:"};
+inline constexpr PanelSetter sel_willSetSettings_specifier{"willSetSettings:specifier:"};
 
 // VellgardCustomSetupController
 inline constexpr objc::Selector<void()> sel_turnKeyboard{"turnKeyboard"};
@@ -89,3 +95,15 @@ inline constexpr objc::Selector<ns::Dictionary()> sel_grabStrings{"grabStrings"}
 inline constexpr objc::Selector<void()> sel_actuallySaveData{"actuallySaveData"};
 inline constexpr objc::Selector<void()> sel_killLoadHud{"killLoadHud"};
 inline constexpr objc::Selector<void()> sel_doneWithPage{"doneWithPage"};
+
+// VellgardPasswordCustom (sel_showLockScreen, sel_saveInformation,
+// sel_actuallySaveData and sel_doneWithPage as above). The optional marker is
+// a string or none.
+inline constexpr objc::Selector<void(ns::Value)> sel_loadHud{"loadHud:"};
+inline constexpr objc::Selector<void(ns::Value)> sel_loadAppsAndPassForTable{
+    "loadAppsAndPassForTable:"};
+inline constexpr objc::Selector<ns::Array(ns::Array)> sel_reverseArray{"reverseArray:"};
+inline constexpr objc::Selector<ns::Value(std::string)> sel_getAppDataFromID{"getAppDataFromID:"};
+inline constexpr objc::Selector<void()> sel_addNewPassword{"addNewPassword"};
+inline constexpr objc::Selector<void()> sel_checkForBlanks{"checkForBlanks"};
+inline constexpr objc::Selector<void()> sel_killSaveHud{"killSaveHud"};

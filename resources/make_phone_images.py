@@ -61,9 +61,19 @@ def padlock_tile(side, corner, lock_cx, lock_cy, lock_size):
     return pixel
 
 
+def plus(x, y):
+    # A white "+" on a green disc.
+    d = math.hypot(x - 14, y - 14)
+    if d > 14:
+        return (0, 0, 0, 0)
+    on_cross = (abs(x - 14) <= 2 and abs(y - 14) <= 8) or (abs(y - 14) <= 2 and abs(x - 14) <= 8)
+    return (255, 255, 255, 255) if on_cross else (52, 168, 83, 255)
+
+
 if __name__ == "__main__":
     write_png(f"{BUNDLE}/VellgardProMainImage.png", 188, 324, cover)
     write_png(f"{BUNDLE}/BackImage.png", 45, 45, back)
     write_png(f"{BUNDLE}/VellgardProIcon.png", 29, 29, padlock_tile(29, 6, 14, 13, 14))
+    write_png(f"{BUNDLE}/VellgardPlus.png", 29, 29, plus)
     # Camera shows this one in place of the last picture while Photos is locked.
     write_png(f"{BUNDLE}/VellgardProSettingsIcon.png", 60, 60, padlock_tile(60, 12, 30, 27, 30))

@@ -39,5 +39,36 @@ void Vellgard_iconLaunch(objc::id self, objc::SEL cmd, objc::id icon, int locati
 extern void (*origWillActivateApp)(objc::id self, objc::SEL cmd);
 void Vellgard_appLaunch(objc::id self, objc::SEL cmd);
 
-// 8-15 (icon visibility, notifications, Newsstand, icon editing) take their
-// places here, in table order.
+// 8 SBIconModel isIconVisible:
+extern bool (*origIsIconVisible)(objc::id self, objc::SEL cmd, objc::id icon);
+bool Vellgard_isIconVisible(objc::id self, objc::SEL cmd, objc::id icon);
+
+// 9 BBServer publishBulletin:destinations:alwaysToLockScreen:
+extern void (*origPublishBBB)(objc::id self, objc::SEL cmd, objc::id bulletin,
+                              unsigned long destinations, bool alwaysToLockScreen);
+void Vellgard_newPublishBB(objc::id self, objc::SEL cmd, objc::id bulletin,
+                           unsigned long destinations, bool alwaysToLockScreen);
+
+// 10 +SBNewsstand newsstandEnabled (a class method)
+extern bool (*origSetNewsstandIcon)(objc::id self, objc::SEL cmd);
+bool Vellgard_setTheNewsIcon(objc::id self, objc::SEL cmd);
+
+// 11 SBIconController setGrabbedIcon:
+extern void (*origSetTheGrabbedIcon)(objc::id self, objc::SEL cmd, objc::id icon);
+void Vellgard_setJittering(objc::id self, objc::SEL cmd, objc::id icon);
+
+// 12 SBIconController iconCloseBoxTapped:
+extern void (*origIconCloseBoxWasTapped)(objc::id self, objc::SEL cmd, objc::id iconView);
+void Vellgard_allowUninstall(objc::id self, objc::SEL cmd, objc::id iconView);
+
+// 13 SBIconController setIsEditing:
+extern void (*origSetIsNowEditing)(objc::id self, objc::SEL cmd, bool editing);
+void Vellgard_hideOrShowButton(objc::id self, objc::SEL cmd, bool editing);
+
+// 14 SBIconController iconViewDisplaysBadges:
+extern bool (*origIconDisplaysBadges)(objc::id self, objc::SEL cmd, objc::id iconView);
+bool Vellgard_getAppIcon(objc::id self, objc::SEL cmd, objc::id iconView);
+
+// 15 SBIconController hasOpenFolder
+extern bool (*origDoHaveOpenFolder)(objc::id self, objc::SEL cmd);
+bool Vellgard_hasOpenFolder(objc::id self, objc::SEL cmd);

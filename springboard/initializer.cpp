@@ -36,7 +36,22 @@ void installHooks() {
                   &origLaunchIconHome);
   MSHookMessageEx(getClass("SBApplication"), sel_willActivate, &Vellgard_appLaunch,
                   &origWillActivateApp);
-  // Hooks 8 to 15 follow here, in table order.
+  MSHookMessageEx(getClass("SBIconModel"), sel_isIconVisible, &Vellgard_isIconVisible,
+                  &origIsIconVisible);
+  MSHookMessageEx(getClass("BBServer"), sel_publishBulletin_destinations_alwaysToLockScreen,
+                  &Vellgard_newPublishBB, &origPublishBBB);
+  MSHookMessageEx(objc::getMetaClass("SBNewsstand"), sel_newsstandEnabled, &Vellgard_setTheNewsIcon,
+                  &origSetNewsstandIcon);
+  MSHookMessageEx(getClass("SBIconController"), sel_setGrabbedIcon, &Vellgard_setJittering,
+                  &origSetTheGrabbedIcon);
+  MSHookMessageEx(getClass("SBIconController"), sel_iconCloseBoxTapped, &Vellgard_allowUninstall,
+                  &origIconCloseBoxWasTapped);
+  MSHookMessageEx(getClass("SBIconController"), sel_setIsEditing, &Vellgard_hideOrShowButton,
+                  &origSetIsNowEditing);
+  MSHookMessageEx(getClass("SBIconController"), sel_iconViewDisplaysBadges, &Vellgard_getAppIcon,
+                  &origIconDisplaysBadges);
+  MSHookMessageEx(getClass("SBIconController"), sel_hasOpenFolder, &Vellgard_hasOpenFolder,
+                  &origDoHaveOpenFolder);
 }
 
 }  // namespace

@@ -5,10 +5,6 @@
 #include "springboard/vellgard_pro_app_delegate6.h"
 #include "store/signals.h"
 
-namespace {
-constexpr objc::Selector<void()> sel__addNewsstandIcon{"_addNewsstandIcon"};
-}  // namespace
-
 void relayoutScreenForHiddenApp(void*, const std::string&) {
   VellgardProAppDelegate6::reloadHiddenApps();
   auto controller = objc::send(objc::getClass("SBIconController"), sel_sharedInstance);

@@ -7,6 +7,7 @@
 #include "platform/foundation/perform_selector.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/springboard/selectors.h"
+#include "springboard/lock_list.h"
 #include "springboard/vellgard_pro_app_delegate6.h"
 #include "store/keys.h"
 #include "store/signals.h"
@@ -164,48 +165,16 @@ void Prompt_willDismiss(objc::id self, objc::SEL, objc::id, long index) {
   Settings::removeBlackViewNow();
 }
 
-bool sameText(const ns::Value& a, const std::string& b) { return a.description() == b; }
-
 // Toggles the lock of the prompt's application or folder and tells the button.
 void toggleLock(VellgardDeleteAlert* prompt) {
   Settings::setShowPasswordWhenEdit(false);
-  ns::Array locks = Settings::getAllIDS();
   const std::string title = objc::send(prompt, sel_title);
   const bool isFolder = !prompt->idString;
   const ns::Array members = prompt->iconList.value_or(ns::Array{});
   const bool lockAllFolders = Settings::getLockAllFolders();
-  auto entry = [&](const std::string& id, bool folder) {
-    return ns::Value(ns::Dictionary{{store::key::kBundleID, id},
-                                    {store::key::kIsFolder, folder},
-                                    {store::key::kPassword, prompt->pasString}});
-  };
-  auto idOf = [](const ns::Value& lock) { return lock[store::key::kBundleID]; };
-
-  if (!isFolder) {
-    const std::string& id = *prompt->idString;
-    if (!prompt->IsLocked) {
-      locks.push_back(entry(id, false));
-    } else {
-      auto first = std::find_if(locks.begin(), locks.end(),
-                                [&](const ns::Value& l) { return sameText(idOf(l), id); });
-      if (first != locks.end()) locks.erase(first);
-    }
-  } else if (prompt->IsLocked) {
-    std::erase_if(locks, [&](const ns::Value& l) {
-      if (sameText(idOf(l), title)) return true;
-      return lockAllFolders && std::any_of(members.begin(), members.end(), [&](const ns::Value& m) {
-               return sameText(idOf(l), m.description());
-             });
-    });
-  } else {
-    locks.push_back(entry(title, true));
-    if (lockAllFolders) {
-      for (const ns::Value& member : members) {
-        ns::Value added = entry(member.description(), false);
-        if (std::find(locks.begin(), locks.end(), added) == locks.end()) locks.push_back(added);
-      }
-    }
-  }
+  const ns::Array locks = lockListAfterToggle(Settings::getAllIDS(),
+                                              {prompt->idString, title, members, prompt->pasString},
+                                              prompt->IsLocked, lockAllFolders);
 
   Settings::writeDictToSave(ns::Dictionary{{store::key::kIdentifiers, locks}});
   Settings::reloadAllIdentifiers();

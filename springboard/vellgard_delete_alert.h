@@ -22,6 +22,7 @@
 #include "platform/foundation/value.h"
 #include "platform/uikit/ui_text_field.h"
 #include "springboard/custom_pass_alert_view.h"
+#include "springboard/selectors.h"
 
 inline constexpr objc::Selector<objc::id(ns::Value password, bool showNumbers, std::string appName,
                                          bool useLaunchButton, bool willHomeOnExiting,
@@ -35,7 +36,6 @@ inline constexpr objc::Selector<void(ns::Value)> sel_setupIconListForFolder{
 inline constexpr objc::Selector<void(bool)> sel_isAppLocked{"isAppLocked:"};
 inline constexpr objc::Selector<void(objc::id)> sel_setSwapHolder{"setSwapHolder:"};
 inline constexpr objc::Selector<void()> sel_delayBlack{"delayBlack"};
-inline constexpr objc::Selector<void()> sel_commitSuicide{"commitSuicide"};
 inline constexpr objc::Selector<void()> sel_launchApp{"launchApp"};
 // Sent to the icon lock button after a toggle: its image flips.
 inline constexpr objc::Selector<void()> sel_swapImages{"swapImages"};

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/activator/la_activator.h"
+#include "platform/foundation/file_manager.h"
 #include "platform/uikit/geometry.h"
 #include "platform/uikit/selectors.h"
 #include "springboard/vellgard_helpers.h"
 #include "store/keys.h"
 
 namespace {
+
+constexpr char kActivatorLibrary[] = "/Library/MobileSubstrate/DynamicLibraries/Activator.dylib";
 
 struct Flags {
   bool quickAlertShown = false;
@@ -99,7 +103,12 @@ void VellgardProAppDelegate6::setupInitial() {
   s.iconButtons = ns::Array{};
   auto listener = objc::make<VellgardHelpers>();
   objc::send(listener, sel_init);
-  s.listener = listener;  // kept for the lock-button notice; not registered with Activator
+  s.listener = listener;
+  if (ns::fs::fileExists(kActivatorLibrary)) {
+    auto activator = objc::send(objc::getClass("LAActivator"), sel_sharedInstance);
+    for (const char* name : {vgp::kOnOffListener, vgp::kHiddenAppsListener})
+      objc::send(activator, sel_registerListener_forName, listener.get(), std::string(name));
+  }
   s.showPasswordWhenEdit = false;
   setDontShowPass(false);  // a grace left over from before a restart ends
   updateAllSettings();

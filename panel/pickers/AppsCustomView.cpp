@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panel/pickers/VellgardAllAppsController.h"
+#include "panel/pickers/inventory.h"
 #include "panel/toolkit/image_effects.h"
 #include "platform/uikit/look_selectors.h"
 #include "platform/uikit/touch_selectors.h"
@@ -78,9 +79,7 @@ objc::Ref<objc::Object> folderTileImage() {
 bool showsPlainIcon(const ns::Dictionary& recordDict) {
   if constexpr (!build::kFolderTiles) return true;
   const ns::Value record(recordDict);
-  if (!record[key::kIsFolder].boolValue()) return true;
-  const ns::Array* members = record["BundleIDs"].array();
-  return members && !members->empty() && text(members->front()) == picker::kNewsstandMember;
+  return !record[key::kIsFolder].boolValue() || picker::isNewsstandFolder(record);
 }
 
 void addIcon(AppsCustomView* item, objc::Ref<objc::Object> button) {
@@ -187,7 +186,7 @@ objc::id Item_init(objc::id self, objc::SEL, CGRect frame, ns::Dictionary record
 }
 
 void Item_createLockedImageView(objc::id self, objc::SEL) {
-  auto mark = imageView(kLockMarkFrame, imageAt(picker::kLockMarkImage));
+  auto mark = imageView(kLockMarkFrame, imageAt(picker::kGridLockMarkImage));
   objc::send(mark, sel_setTag, picker::kLockMarkTag);
   objc::send(self, sel_addSubview, mark.get());
 }
@@ -260,11 +259,17 @@ void Item_appButtonPressed(objc::id self, objc::SEL, objc::id) {
                if (auto me = weak.lock()) objc::send(me, sel_setAlpha, former);
              }),
              UIAnimationCompletion{});
-  if (!item->IsAllAppsController) return;
-  if (item->IsWarning && !item->IsLocked)
-    objc::send(page, sel_showError, item->appDictionary);
-  else
-    objc::send(page, sel_applicationsAlert, item->appDictionary);
+  if (item->IsAllAppsController) {
+    if (item->IsWarning && !item->IsLocked)
+      objc::send(page, sel_showError, item->appDictionary);
+    else
+      objc::send(page, sel_applicationsAlert, item->appDictionary);
+  } else if (item->IsHideAppsController) {
+    objc::send(self, sel_checkIfAppIsHidden);
+    objc::send(page, sel_buttonWasHit_withHidden, item->appDictionary, item->IsHidden);
+  } else if (item->IsLaunchHiddenAppsController) {
+    objc::send(page, sel_buttonWasHit, item->appDictionary);
+  }
 }
 
 void Item_killMe(objc::id self, objc::SEL) {

@@ -32,14 +32,20 @@ inline constexpr objc::Selector<bool()> sel_getIfAppIsHidden{"getIfAppIsHidden"}
 inline constexpr objc::Selector<void()> sel_checkIfAppIsHidden{"checkIfAppIsHidden"};
 inline constexpr objc::Selector<void(objc::id)> sel_appButtonPressed{"appButtonPressed:"};
 inline constexpr objc::Selector<void()> sel_killMe{"killMe"};
+// What an item asks of a hide picker and of a launcher page when touched.
+inline constexpr objc::Selector<void(ns::Dictionary, bool)> sel_buttonWasHit_withHidden{
+    "buttonWasHit:withHidden:"};
+inline constexpr objc::Selector<void(ns::Dictionary)> sel_buttonWasHit{"buttonWasHit:"};
 
 namespace picker {
 
-// The marks of the items, from the panel's bundle; a tablet's grid has a lock
-// mark of its own.
+// The marks of the items and rows, from the panel's bundle; a tablet's grid
+// items have a lock mark of their own.
 inline const std::string kLockMarkImage =
-    std::string(panel::build::kBundlePath) +
-    (panel::build::kTablet ? "/VellgardLock2@2x.png" : "/VellgardLock2.png");
+    std::string(panel::build::kBundlePath) + "/VellgardLock2.png";
+inline const std::string kGridLockMarkImage =
+    panel::build::kTablet ? std::string(panel::build::kBundlePath) + "/VellgardLock2@2x.png"
+                          : kLockMarkImage;
 inline const std::string kPasswordMarkImage =
     std::string(panel::build::kBundlePath) + "/VellgardPassword.png";
 inline const std::string kWarningMarkImage =

@@ -1,22 +1,17 @@
 #include "panel/pickers/VellgardAllAppsController.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "panel/panel_build.h"
+#include "panel/observe.h"
+#include "panel/pickers/inventory.h"
+#include "panel/pickers/picker_dialogs.h"
+#include "panel/pickers/picker_grid.h"
 #include "panel/selectors.h"
-#include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
-#include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
-#include "platform/uikit/orientation.h"
-#include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_color.h"
-#include "platform/uikit/ui_image_view.h"
-#include "platform/uikit/ui_screen.h"
 #include "store/keys.h"
 #include "store/panel_settings_file.h"
-#include "store/paths.h"
 #include "store/signals.h"
 
 namespace {
@@ -24,61 +19,20 @@ namespace {
 using store::PanelSettingsFile;
 namespace key = store::key;
 using Page = VellgardAllAppsController;
-namespace build = panel::build;
 
 constexpr char kTitle[] = "Applications";
 constexpr char kFastLockTitle[] = "Fast Lock";
-constexpr char kDismiss[] = "Dismiss";
-constexpr CGSize kItemSize = build::kFixedLayout ? CGSize{72, 92} : CGSize{60, 80};
-constexpr CGSize kProgressPanelSize{200, 205};
-const CGRect kStageLabelFrame{5, 164, 190, 20};
-const CGRect kProgressBarFrame{5, 185, 190, 25};
 constexpr double kGridFadeSeconds = 0.6;
 constexpr double kWarningToSheetSeconds = 0.1;
-constexpr long kDismissWithoutAction = 5;
-
-struct Stage {
-  float progress;
-  const char* label;
-};
-// By the number of progress steps received before this one.
-constexpr Stage kStages[] = {{0.18f, "Initializing..."},     {0.25f, "Gathering Applications..."},
-                             {0.4f, "Updating Database..."}, {0.6f, "Saving Icons..."},
-                             {0.8f, "Cleaning Up..."},       {1.0f, "Finished!"}};
 
 Page* asPage(objc::id self) { return static_cast<Page*>(self); }
 
-// The orientation a tablet's page is laid out for, read when a view is built.
-bool interfaceIsPortrait() {
-  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation));
-}
-
 std::string text(const ns::Value& value) { return value.description(); }
-
-objc::Ref<objc::Object> clearColor() { return objc::send(UIColor::cls(), sel_clearColor); }
-
-// The panel's system alert class, else the platform's own alert.
-objc::Ref<UIAlertView> makeSystemAlert() {
-  if (objc::Class* k = objc::getClass("CustomPassAlertViewSettings")) {
-    objc::Ref<objc::Object> made = k->createInstance();  // keeps the alert alive past the cast
-    if (auto* alert = objc::cast<UIAlertView>(made.get())) return objc::Ref<UIAlertView>(alert);
-  }
-  return objc::make<UIAlertView>();
-}
 
 bool hasLockFor(const ns::Array& entries, const std::string& bundleID) {
   return std::any_of(entries.begin(), entries.end(), [&](const ns::Value& entry) {
     return text(entry[key::kBundleID]) == bundleID;
   });
-}
-
-void observe(Page* page, const char* name, objc::Selector<void()> action) {
-  objc::WeakPtr<objc::Object> weak(page);
-  ns::NotificationCenter::defaultCenter().addObserver(page, name, {},
-                                                      [weak, action](const ns::Notification&) {
-                                                        if (auto me = weak.lock())
-                                                          objc::send(me, action);
-                                                      });
 }
 
 objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
@@ -89,9 +43,9 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   page->IsFastMode = false;
   page->AppLoading = 0;
 
-  observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
-  observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
-  observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
+  panel::observe(page, store::inprocess::kCheckOnApplicationsVGP, sel_checkApps);
+  panel::observe(page, store::inprocess::kCheckOnAppLoading, sel_updateAppLoading);
+  panel::observe(page, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
 
   const ns::Value password = PanelSettingsFile::getObjectWithKey(key::kUniversalPassword, false);
   page->uniPass = password.isNone() ? std::string() : text(password);
@@ -99,8 +53,8 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   if (!page->respondsToSelector("showLeftButton:withStyle:rightButton:withStyle:")) {
     page->fastButton = objc::make<UIBarButtonItem>();
     objc::send(page->fastButton, sel_initWithTitle_style_target_action, std::string(kFastLockTitle),
-               build::kTablet ? UIBarButtonItemStyleBordered : UIBarButtonItemStylePlain, self,
-               std::string(sel_fastHit.name));
+               panel::build::kTablet ? UIBarButtonItemStyleBordered : UIBarButtonItemStylePlain,
+               self, std::string(sel_fastHit.name));
     objc::send(objc::send(self, sel_navigationItem), sel_setRightBarButtonItem,
                page->fastButton.get());
   }
@@ -108,23 +62,7 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   const ns::Value locks = PanelSettingsFile::getObjectWithKey(key::kIdentifiers, false);
   page->identifiersArray = locks.array() ? *locks.array() : ns::Array();
 
-  // A tablet's page fills its pane; a phone's, the screen.
-  const CGRect screen = build::kFixedLayout
-                            ? CGRect{0, 0, size.width, size.height}
-                            : objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-  page->mainAppView = objc::make<UIView>();
-  objc::send(page->mainAppView, sel_initWithFrame, screen);
-  auto wallpaper = objc::make<UIImageView>();
-  objc::send(wallpaper, sel_initWithFrame, screen);
-  objc::send(
-      wallpaper, sel_setImage,
-      objc::send(UIImage::cls(), sel_imageWithContentsOfFile, std::string(picker::kSavedWallpaper))
-          .get());
-  objc::send(page->mainAppView, sel_addSubview, wallpaper.get());
-  page->appScrollView = objc::make<UIScrollView>();
-  objc::send(page->appScrollView, sel_initWithFrame, screen);
-  objc::send(page->appScrollView, sel_setBackgroundColor, clearColor().get());
-  objc::send(page->mainAppView, sel_addSubview, page->appScrollView.get());
+  page->mainAppView = picker::makeWallpaperPage(page->appScrollView, size);
   page->view = page->mainAppView;
   objc::send(self, sel_setTitle, objc::send(self, sel_navigationTitle));
 
@@ -132,84 +70,21 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   return self;
 }
 
-objc::Ref<objc::Object> Page_view(objc::id self, objc::SEL) { return asPage(self)->mainAppView; }
-
 std::string Page_navigationTitle(objc::id, objc::SEL) { return kTitle; }
-
-void Page_startRunningTable(objc::id self, objc::SEL) {
-  objc::send(self, sel_waitingToLoadApps);
-  // The panel's root page asks the inventory to refresh; it is reached by
-  // name, as the pickers do not link the panel itself.
-  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
-    objc::send(panel, sel_delayLoad);
-}
-
-void Page_waitingToLoadApps(objc::id self, objc::SEL) {
-  Page* page = asPage(self);
-  const CGRect bounds = objc::send(page->mainAppView, sel_frame);
-  page->waitHud = objc::make<UIProgressHUD>();
-  const CGPoint origin = !build::kFixedLayout
-                             ? CGPoint{(bounds.size.width - kProgressPanelSize.width) / 2,
-                                       (bounds.size.height - kProgressPanelSize.height) / 2}
-                         : interfaceIsPortrait() ? CGPoint{136, 315}
-                                                 : CGPoint{270, 315};
-  objc::send(page->waitHud, sel_initWithFrame,
-             CGRect{origin.x, origin.y, kProgressPanelSize.width, kProgressPanelSize.height});
-  objc::send(page->waitHud, sel_setText, std::string("Please Wait... Loading Applications"));
-
-  page->loadingLabel = objc::make<UILabel>();
-  objc::send(page->loadingLabel, sel_initWithFrame, kStageLabelFrame);
-  objc::send(page->loadingLabel, sel_setTextAlignment, NSTextAlignmentCenter);
-  objc::send(page->loadingLabel, sel_setTextColor,
-             objc::send(UIColor::cls(), sel_whiteColor).get());
-  objc::send(page->loadingLabel, sel_setBackgroundColor, clearColor().get());
-  objc::send(page->loadingLabel, sel_setText, std::string("Loading..."));
-  objc::send(page->waitHud, sel_addSubview, page->loadingLabel.get());
-
-  page->loadingView = objc::make<UIProgressView>();
-  objc::send(page->loadingView, sel_initWithProgressViewStyle, UIProgressViewStyleDefault);
-  objc::send(page->loadingView, sel_setFrame, kProgressBarFrame);
-  objc::send(page->loadingView, sel_setProgress, 0.0f);
-  objc::send(page->waitHud, sel_addSubview, page->loadingView.get());
-
-  objc::send(page->waitHud, sel_showInView, page->mainAppView.get());
-}
-
-void Page_updateAppLoading(objc::id self, objc::SEL) {
-  Page* page = asPage(self);
-  const std::int32_t step = page->AppLoading++;
-  if (step < 0 || step >= static_cast<std::int32_t>(std::size(kStages))) return;
-  objc::send(page->loadingView, sel_setProgress, kStages[step].progress);
-  objc::send(page->loadingLabel, sel_setText, std::string(kStages[step].label));
-}
-
-void Page_checkApps(objc::id self, objc::SEL) { objc::send(self, sel_doneLoadingApps); }
 
 void Page_doneLoadingApps(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  if (ns::fs::fileExists(store::path::kInventoryFile)) {
-    std::optional<ns::Data> bytes = ns::fs::readFile(store::path::kInventoryFile);
-    ns::Value inventory = bytes ? ns::parsePropertyList(*bytes).value : ns::Value();
-    if (const ns::Array* records = inventory["ApplicationData"].array()) {
-      page->applicationsArray = *records;
-      std::stable_sort(page->applicationsArray.begin(), page->applicationsArray.end(),
-                       [](const ns::Value& a, const ns::Value& b) {
-                         return ns::localizedCaseInsensitiveCompare(text(a["AppName"]),
-                                                                    text(b["AppName"])) < 0;
-                       });
-    }
+  if (std::optional<ns::Array> records = picker::readInventoryRecords()) {
+    page->applicationsArray = std::move(*records);
+    picker::sortByAppName(page->applicationsArray);
   }
   objc::send(self, sel_finishTableInit);
 }
 
 void Page_finishTableInit(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  if (!page->waitHud) return;  // the grid is built once
-  objc::send(page->waitHud, sel_done);
-  objc::send(page->waitHud, sel_removeFromSuperview);
-  page->waitHud = nullptr;
-  page->loadingLabel = nullptr;
-  page->loadingView = nullptr;
+  // The grid is built once.
+  if (!picker::removeLoadingDisplay(page->waitHud, page->loadingLabel, page->loadingView)) return;
 
   if (!page->applicationsArray.empty())
     objc::send(self, sel_showMiniAppsInScrollView);
@@ -231,30 +106,11 @@ void Page_finishTableInit(objc::id self, objc::SEL) {
   }
 }
 
-void layOutPhoneGrid(Page* page);
-void layOutTabletGrid(Page* page);
-
 void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  long number = 1;
-  for (const ns::Value& record : page->applicationsArray) {
-    auto item = objc::make<AppsCustomView>();
-    objc::send(item, sel_initWithFrame_andAppsDictionary_andParentClass,
-               CGRect{0, 0, kItemSize.width, kItemSize.height},
-               record.dictionary() ? *record.dictionary() : ns::Dictionary(), self);
-    objc::send(item, sel_setTag, number++);
-    objc::send(item, sel_setAlpha, 0.0);
-    page->appButtonsArray.push_back(item);
-    objc::send(page->appScrollView, sel_addSubview, item.get());
-  }
-
-  if constexpr (build::kFixedLayout) {
-    layOutTabletGrid(page);
-  } else {
-    layOutPhoneGrid(page);
-  }
-  objc::send(page->appScrollView, sel_setShowsHorizontalScrollIndicator, false);
-  objc::send(page->appScrollView, sel_setShowsVerticalScrollIndicator, false);
+  page->appButtonsArray = picker::addGridItems(page->appScrollView, page->applicationsArray, self);
+  for (const auto& item : page->appButtonsArray) objc::send(item, sel_setAlpha, 0.0);
+  picker::layOutGrid(page->appScrollView, objc::send(page->mainAppView, sel_frame).size.width);
 
   for (const auto& item : page->appButtonsArray) {
     const double alpha = objc::send(item, sel_getIfAppIsHidden) ? 0.5 : 1.0;
@@ -265,68 +121,6 @@ void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
                }),
                UIAnimationCompletion{});
   }
-}
-
-// Four columns; the width is kept in single precision, as the layout was tuned with it.
-void layOutPhoneGrid(Page* page) {
-  const CGRect pageFrame = objc::send(page->mainAppView, sel_frame);
-  const float columnWidth = static_cast<float>(pageFrame.size.width * 0.25);
-  double margin = 10, rowGap = 8, y = 75;
-  if (columnWidth > 80) {
-    margin = std::trunc((columnWidth - 80) * 0.5 + 10);
-    rowGap = 10;
-    y = 80;
-  }
-  int column = 0;
-  for (const ns::Value& child : objc::send(page->appScrollView, sel_subviews)) {
-    auto* item = objc::cast<AppsCustomView>(child.object());
-    if (!item) continue;
-    CGRect frame = objc::send(item, sel_frame);
-    frame.origin = CGPoint{margin + columnWidth * column, y};
-    objc::send(item, sel_setFrame, frame);
-    if (++column == 4) {
-      column = 0;
-      y += rowGap + frame.size.height;
-    }
-  }
-  const CGRect scrollFrame = objc::send(page->appScrollView, sel_frame);
-  objc::send(page->appScrollView, sel_setContentSize,
-             CGSize{scrollFrame.size.width, column != 0 ? y + 85 : y});
-}
-
-// Fixed columns for the orientation the grid is built in: 5 in portrait, 7 in landscape.
-void layOutTabletGrid(Page* page) {
-  const bool portrait = interfaceIsPortrait();
-  const int columns = portrait ? 5 : 7;
-  const double step = portrait ? 93 : 105;
-  double y = 75;
-  int column = 0;
-  for (const auto& item : page->appButtonsArray) {
-    CGRect frame = objc::send(item, sel_frame);
-    frame.origin = CGPoint{10 + step * column, y};
-    objc::send(item, sel_setFrame, frame);
-    if (++column == columns) {
-      column = 0;
-      y += frame.size.height + 8;
-    }
-  }
-  const CGRect scrollFrame = objc::send(page->appScrollView, sel_frame);
-  objc::send(page->appScrollView, sel_setContentSize,
-             CGSize{scrollFrame.size.width, column != 0 ? y + (portrait ? 80 : 325) : y});
-}
-
-objc::Ref<UIActionSheet> showSheet(Page* page, const std::string& title, const std::string& action,
-                                   long tag) {
-  auto sheet = objc::make<UIActionSheet>();
-  objc::send(sheet,
-             sel_initWithTitle_delegate_cancelButtonTitle_destructiveButtonTitle_otherButtonTitles,
-             title, static_cast<objc::id>(page), std::string(), std::string(),
-             std::vector<std::string>{action, "Cancel"});
-  objc::send(sheet, sel_setDestructiveButtonIndex, 1L);
-  objc::send(sheet, sel_setActionSheetStyle, UIActionSheetStyleBlackOpaque);
-  objc::send(sheet, sel_setTag, tag);
-  objc::send(sheet, sel_showInView, page->mainAppView.get());
-  return sheet;
 }
 
 void Page_applicationsAlert(objc::id self, objc::SEL, ns::Dictionary recordDict) {
@@ -351,17 +145,19 @@ void Page_applicationsAlert(objc::id self, objc::SEL, ns::Dictionary recordDict)
     return;
   }
   if (locked)
-    page->unlockSheet = showSheet(page, "Would you like to unlock " + page->appNameFinal + "?",
-                                  "Unlock", picker::kUnlockSheetTag);
+    page->unlockSheet = picker::showSheet(page, page->mainAppView,
+                                          "Would you like to unlock " + page->appNameFinal + "?",
+                                          "Unlock", picker::kUnlockSheetTag);
   else
-    page->lockSheet = showSheet(page, "Would you like to lock " + page->appNameFinal + "?", "Lock",
-                                picker::kLockSheetTag);
+    page->lockSheet = picker::showSheet(page, page->mainAppView,
+                                        "Would you like to lock " + page->appNameFinal + "?",
+                                        "Lock", picker::kLockSheetTag);
 }
 
 void Page_showError(objc::id self, objc::SEL, ns::Dictionary record) {
   Page* page = asPage(self);
   page->saveDict = std::move(record);
-  page->errorAlert = makeSystemAlert();
+  page->errorAlert = picker::makeSystemAlert();
   objc::send(page->errorAlert,
              sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
              std::string("Warning!"),
@@ -369,7 +165,7 @@ void Page_showError(objc::id self, objc::SEL, ns::Dictionary record) {
                          "serious consequences. If you wish to lock this application anyway, "
                          "please don't forget your password or you may not be able to access "
                          "that app without help."),
-             self, std::string(kDismiss), std::vector<std::string>{});
+             self, std::string("Dismiss"), std::vector<std::string>{});
   objc::send(page->errorAlert, sel_show);
 }
 
@@ -469,40 +265,12 @@ void Page_fastHit(objc::id self, objc::SEL) {
 
 void Page_killAlerts(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  objc::send(page->unlockSheet, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-  objc::send(page->lockSheet, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-  objc::send(page->errorAlert, sel_dismissWithClickedButtonIndex_animated, kDismissWithoutAction,
-             false);
-}
-
-void Page_errorAlertWithTitle(objc::id, objc::SEL, std::string message, std::string title) {
-  auto alert = makeSystemAlert();
-  objc::send(alert, sel_initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles,
-             std::move(title), std::move(message), nullptr, std::string(kDismiss),
-             std::vector<std::string>{});
-  objc::send(alert, sel_show);
-}
-
-// A page that leaves while it is loading stops following the inventory, so a
-// later signal builds no grid on a page no one sees.
-void Page_viewDidDisappear(objc::id self, objc::SEL, bool) {
-  Page* page = asPage(self);
-  if (page->waitHud) {
-    auto& center = ns::NotificationCenter::defaultCenter();
-    center.removeObserver(page, store::inprocess::kCheckOnApplicationsVGP);
-    center.removeObserver(page, store::inprocess::kCheckOnAppLoading);
-  }
-  for (const auto& item : page->appButtonsArray) objc::send(item, sel_killMe);
-}
-
-// A tablet's grid is laid out once for its orientation: turning leaves the panel.
-void Page_willRotate(objc::id self, objc::SEL cmd, long orientation, double duration) {
-  PSViewController::cls()->lookup(sel_willRotateToInterfaceOrientation_duration)(
-      self, cmd, orientation, duration);
-  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
-    objc::send(panel, sel_popAllControllers);
+  objc::send(page->unlockSheet, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
+  objc::send(page->lockSheet, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
+  objc::send(page->errorAlert, sel_dismissWithClickedButtonIndex_animated,
+             picker::kDismissWithoutAction, false);
 }
 
 }  // namespace
@@ -511,12 +279,14 @@ objc::Class* VellgardAllAppsController::cls() {
   static objc::Class* c = objc::defineClass<VellgardAllAppsController>(
       "VellgardAllAppsController", PSViewController::cls(), [](objc::Class* k) {
         k->addMethod(sel_initForContentSize, &Page_initForContentSize);
-        k->addMethod(sel_view, &Page_view);
+        k->addMethod(sel_view, &picker::Grid_view<VellgardAllAppsController>);
         k->addMethod(sel_navigationTitle, &Page_navigationTitle);
-        k->addMethod(sel_startRunningTable, &Page_startRunningTable);
-        k->addMethod(sel_waitingToLoadApps, &Page_waitingToLoadApps);
-        k->addMethod(sel_updateAppLoading, &Page_updateAppLoading);
-        k->addMethod(sel_checkApps, &Page_checkApps);
+        k->addMethod(sel_startRunningTable, &picker::Grid_startRunningTable);
+        k->addMethod(sel_waitingToLoadApps,
+                     &picker::Grid_waitingToLoadApps<VellgardAllAppsController>);
+        k->addMethod(sel_updateAppLoading,
+                     &picker::Grid_updateAppLoading<VellgardAllAppsController>);
+        k->addMethod(sel_checkApps, &picker::Grid_checkApps);
         k->addMethod(sel_doneLoadingApps, &Page_doneLoadingApps);
         k->addMethod(sel_finishTableInit, &Page_finishTableInit);
         k->addMethod(sel_showMiniAppsInScrollView, &Page_showMiniAppsInScrollView);
@@ -528,10 +298,11 @@ objc::Class* VellgardAllAppsController::cls() {
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Page_alertViewClicked);
         k->addMethod(sel_fastHit, &Page_fastHit);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &Page_errorAlertWithTitle);
-        k->addMethod(sel_viewDidDisappear, &Page_viewDidDisappear);
-        if constexpr (build::kLeavesPanel)
-          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &Page_willRotate);
+        k->addMethod(sel_errorAlert_withTitle, &picker::errorAlertWithTitle);
+        k->addMethod(sel_viewDidDisappear,
+                     &picker::Grid_viewDidDisappear<VellgardAllAppsController>);
+        if constexpr (panel::build::kLeavesPanel)
+          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &picker::Grid_willRotate);
       });
   return c;
 }

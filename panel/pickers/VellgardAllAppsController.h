@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "panel/pickers/AppsCustomView.h"
+#include "panel/pickers/picker_grid.h"
 #include "panel/selectors.h"
 #include "platform/foundation/value.h"
 #include "platform/preferences/ps_view_controller.h"
@@ -29,13 +30,6 @@
 #include "platform/uikit/ui_progress_view.h"
 #include "platform/uikit/ui_scroll_view.h"
 
-inline constexpr objc::Selector<void()> sel_startRunningTable{"startRunningTable"};
-inline constexpr objc::Selector<void()> sel_waitingToLoadApps{"waitingToLoadApps"};
-inline constexpr objc::Selector<void()> sel_updateAppLoading{"updateAppLoading"};
-inline constexpr objc::Selector<void()> sel_checkApps{"checkApps"};
-inline constexpr objc::Selector<void()> sel_doneLoadingApps{"doneLoadingApps"};
-inline constexpr objc::Selector<void()> sel_finishTableInit{"finishTableInit"};
-inline constexpr objc::Selector<void()> sel_showMiniAppsInScrollView{"showMiniAppsInScrollView"};
 inline constexpr objc::Selector<void(ns::Dictionary)> sel_applicationsAlert{"applicationsAlert:"};
 inline constexpr objc::Selector<void(ns::Dictionary)> sel_showError{"showError:"};
 inline constexpr objc::Selector<void()> sel_openAlert{"openAlert"};

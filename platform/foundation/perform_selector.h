@@ -1,8 +1,9 @@
-// performSelector:afterDelay: for messages without arguments: the message is
-// sent on the main run loop `delay` seconds from now, and the target is kept
-// alive until then.
+// performSelector:afterDelay: and performSelector:withObject:afterDelay:: the
+// message is sent on the main run loop `delay` seconds from now, and the
+// target (and the object) are kept alive until then.
 //
 //   ns::performSelectorAfterDelay(page, sel_showLockScreen, 0.25);
+//   ns::performSelectorWithObjectAfterDelay(page, sel_loadHud, ns::Value("Passwords"), 0.1);
 #pragma once
 
 #include "platform/foundation/run_loop.h"
@@ -14,6 +15,13 @@ inline void performSelectorAfterDelay(objc::id target, const objc::Selector<void
                                       double delay) {
   objc::Ref<objc::Object> held(target);
   RunLoop::main().schedule(delay, [held, sel] { objc::send(held, sel); });
+}
+
+template <typename Argument>
+void performSelectorWithObjectAfterDelay(objc::id target, const objc::Selector<void(Argument)>& sel,
+                                         Argument object, double delay) {
+  objc::Ref<objc::Object> held(target);
+  RunLoop::main().schedule(delay, [held, sel, object] { objc::send(held, sel, object); });
 }
 
 }  // namespace ns

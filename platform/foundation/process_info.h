@@ -2,6 +2,7 @@
 //
 //   ns::ProcessInfo::set({"com.apple.springboard", "/var/mobile"});
 //   ns::ProcessInfo::mainBundleIdentifier();   // "com.apple.springboard"
+//   ns::ProcessInfo::mainBundlePath();   // "/System/Library/CoreServices/SpringBoard.app"
 #pragma once
 
 #include <string>
@@ -15,6 +16,9 @@ struct ProcessInfo {
   static void set(ProcessInfo info);
   static const std::string& mainBundleIdentifier();
   static const std::string& homeDirectory();  // NSHomeDirectory()
+  // The folder of the main bundle on the device: SpringBoard's in CoreServices,
+  // an application's "/Applications/BUNDLEID.app".
+  static std::string mainBundlePath();
   static int processIdentifier();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/preferences/ps_editable_table_cell.h"
 
+#include "platform/uikit/toolkit_selectors.h"
+
 namespace {
 
 PSEditableTableCell* asCell(objc::id self) { return static_cast<PSEditableTableCell*>(self); }
@@ -10,7 +12,17 @@ objc::id Cell_initWithStyle(objc::id self, objc::SEL cmd, long style, std::strin
   cell->textField = objc::make<UITextField>();
   objc::send(cell->textField, sel_initWithFrame, CGRect{120, 0, 180, 44});
   objc::send(cell, sel_addSubview, static_cast<objc::id>(cell->textField.get()));
+  objc::send(cell->textField, sel_setDelegate, self);
   return self;
+}
+
+// The return key goes to the page that owns the row.
+bool Cell_textFieldShouldReturn(objc::id self, objc::SEL, objc::id field) {
+  const PSSpecifier* specifier = asCell(self)->specifier.get();
+  objc::Ref<objc::Object> target = specifier ? specifier->target.lock() : nullptr;
+  if (target && target->respondsToSelector(sel__returnKeyPressed.name))
+    objc::send(target, sel__returnKeyPressed, field);
+  return true;
 }
 
 objc::Ref<objc::Object> Cell_textField(objc::id self, objc::SEL) { return asCell(self)->textField; }
@@ -45,6 +57,7 @@ objc::Class* PSEditableTableCell::cls() {
         k->addMethod(sel_value, &Cell_value);
         k->addMethod(sel_setValue, &Cell_setValue);
         k->addMethod(sel_refreshCellContentsWithSpecifier, &Cell_refresh);
+        k->addMethod(sel_textFieldShouldReturn, &Cell_textFieldShouldReturn);
       });
   return c;
 }

@@ -1,6 +1,8 @@
 // PSEditableTableCell: the cell of a text specifier, a label and a text field.
 // Its value is the field's text; a refresh hands the specifier's keyboard,
 // auto-capitalisation and auto-correction to the field and keeps the text.
+// The cell is its field's delegate: the return key sends _returnKeyPressed:
+// to the specifier's target.
 //
 //   auto cell = objc::send(page, sel_cachedCellForSpecifierID, std::string("PasswordID"));
 //   auto field = objc::send(cell, sel_textField);

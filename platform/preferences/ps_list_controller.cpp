@@ -175,6 +175,10 @@ objc::Ref<objc::Object> List_table(objc::id self, objc::SEL) { return asList(sel
 
 void List_viewWillAppear(objc::id self, objc::SEL, bool) { objc::send(self, sel_reloadSpecifiers); }
 
+void List_returnKeyPressed(objc::id self, objc::SEL, objc::id) {
+  objc::send(asList(self)->view, sel_endEditing, true);
+}
+
 void logNoPage(const PSSpecifier& specifier, const std::string& why) {
   ns::log("Preferences: cannot open " + specifier.identifier + ": " + why);
 }
@@ -320,6 +324,7 @@ objc::Class* PSListController::cls() {
         k->addMethod(sel_setPreferenceValue_specifier, &List_setPreferenceValue);
         k->addMethod(sel_table, &List_table);
         k->addMethod(sel_viewWillAppear, &List_viewWillAppear);
+        k->addMethod(sel__returnKeyPressed, &List_returnKeyPressed);
         k->addMethod(sel_tableView_didSelectRowAtIndexPath, &List_didSelectRow);
       });
   return c;

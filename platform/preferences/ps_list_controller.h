@@ -19,7 +19,9 @@
 // modally over the Settings application, any other page is pushed. A link of
 // a bundle ("bundle" property) loads the bundle first and opens its principal
 // class. A button sends its action to its target; a text row puts its field
-// in editing. A missing page class is logged and nothing opens.
+// in editing. A missing page class is logged and nothing opens. The return
+// key in a text row sends _returnKeyPressed: to the row's target; a list page
+// ends editing there.
 #pragma once
 
 #include <map>

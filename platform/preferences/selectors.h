@@ -22,6 +22,7 @@
 #include "platform/foundation/value.h"
 #include "platform/objc/runtime.h"
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/table_selectors.h"
 
 // PSSpecifier
 inline constexpr objc::Selector<std::string()> sel_identifier{"identifier"};
@@ -77,6 +78,9 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_table{"table"};
 inline constexpr objc::Selector<ns::Value()> sel_value{"value"};
 inline constexpr objc::Selector<void(ns::Value)> sel_setValue{"setValue:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_textField{"textField"};
+// Sent by a text cell to its specifier's target when the keyboard's return key
+// is pressed in its field (the sender: the field). A list page ends editing.
+inline constexpr objc::Selector<void(objc::id)> sel__returnKeyPressed{"_returnKeyPressed:"};
 inline constexpr objc::Selector<void(objc::id)> sel_refreshCellContentsWithSpecifier{
     "refreshCellContentsWithSpecifier:"};
 

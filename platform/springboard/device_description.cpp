@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "platform/foundation/property_list.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 struct Parser {
   std::set<std::string> installed;
+  bool hasNewsstand = false;
   std::string error;
 
   bool fail(std::string message) {
@@ -26,10 +28,14 @@ struct Parser {
       return true;
     }
     if (!v.isDictionary()) return fail("an icon must be a bundle identifier or a dictionary");
-    if (const std::string* name = v["Folder"].string()) {
+    const std::string* newsstand = v["Newsstand"].string();
+    if (const std::string* name = newsstand ? newsstand : v["Folder"].string()) {
       if (insideFolder) return fail("folder " + *name + " is inside another folder");
+      if (newsstand && std::exchange(hasNewsstand, true))
+        return fail("a device has one Newsstand folder");
       out.kind = IconEntry::Kind::Folder;
       out.folderName = *name;
+      out.newsstand = newsstand != nullptr;
       const ns::Array* members = v["Members"].array();
       if (!members) return fail("folder " + *name + " has no Members array");
       for (const ns::Value& m : *members) {
@@ -50,7 +56,7 @@ struct Parser {
       out.webClip.fullScreen = v["FullScreen"].boolValue();
       return true;
     }
-    return fail("an icon dictionary needs a Folder or a WebClip key");
+    return fail("an icon dictionary needs a Folder, Newsstand or WebClip key");
   }
 
   bool parseIcons(const ns::Value& list, const char* key, std::vector<IconEntry>& out) {

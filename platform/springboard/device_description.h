@@ -1,8 +1,9 @@
 // The description of a simulated device's home screen, read from a property
 // list: the installed applications, the icons of the home screen (pages
 // flattened into one list) and of the dock. An icon is an application's bundle
-// identifier, a folder {Folder, Members} or a web clip {WebClip, Title, URL,
-// FullScreen}. Folders hold applications and web clips.
+// identifier, a folder {Folder, Members}, the Newsstand folder {Newsstand,
+// Members} (at most one) or a web clip {WebClip, Title, URL, FullScreen}.
+// Folders hold applications and web clips.
 //
 //   <dict>
 //     <key>Applications</key>
@@ -47,6 +48,7 @@ struct IconEntry {
   Kind kind = Kind::Application;
   std::string bundleIdentifier;    // Application
   std::string folderName;          // Folder
+  bool newsstand = false;          // Folder: the Newsstand folder
   std::vector<IconEntry> members;  // Folder
   WebClipEntry webClip;            // WebClip
 };

@@ -5,6 +5,8 @@
 //   void describe(const SBApplication* app);
 #pragma once
 
+class BBBulletin;
+class BBServer;
 class SBAppSwitcherController;
 class SBAppSwitcherIconController;
 class SBAppSwitcherScrollView;
@@ -22,6 +24,10 @@ class SBIcon;
 class SBIconController;
 class SBIconModel;
 class SBIconView;
+class SBLockScreenManager;
+class SBNewsstand;
+class SBNewsstandIcon;
+class SBLockScreenViewController;
 class SBSnapshotInfo;
 class SBUIController;
 

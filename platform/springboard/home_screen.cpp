@@ -7,6 +7,7 @@
 #include "platform/springboard/sb_bookmark_icon.h"
 #include "platform/springboard/sb_folder_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
+#include "platform/springboard/sb_newsstand.h"
 #include "platform/springboard/sb_ui_controller.h"
 
 namespace sb {
@@ -31,7 +32,10 @@ objc::Ref<SBIcon> makeIcon(const IconEntry& entry, SBIconModel* model) {
     case IconEntry::Kind::Folder: {
       std::vector<objc::Ref<SBIcon>> members;
       for (const IconEntry& member : entry.members) members.push_back(makeIcon(member, model));
-      return SBFolderIcon::create(SBFolder::create(entry.folderName, std::move(members)));
+      auto folder = SBFolder::create(entry.folderName, std::move(members));
+      if (!entry.newsstand) return SBFolderIcon::create(folder);
+      model->newsstandIcon = SBNewsstandIcon::create(folder);
+      return model->newsstandIcon;
     }
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/springboard/sb_application_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
 #include "platform/springboard/sb_ui_controller.h"
 #include "platform/uikit/controller_selectors.h"
@@ -25,21 +26,43 @@ void FolderView_touchesEnded(objc::id, objc::SEL, objc::id, objc::id) {
   objc::send(SBIconController::shared(), sel_closeFolderAnimated, true);
 }
 
-// Puts the icons' views into `parent` in rows of four, from `top` down,
-// closer together when they would not fit.
-void placeIcons(UIView* parent, const std::vector<objc::Ref<SBIcon>>& icons, int location,
-                double top) {
+// The icons the model lets show (isIconVisible:, which the module may answer).
+std::vector<SBIcon*> visibleIcons(const std::vector<objc::Ref<SBIcon>>& icons) {
+  std::vector<SBIcon*> shown;
+  SBIconModel* model = SBIconController::shared()->model.get();
+  for (const auto& icon : icons)
+    if (objc::send(model, sel_isIconVisible, icon.get())) shown.push_back(icon.get());
+  return shown;
+}
+
+// SpringBoard configures each icon view it shows, asking the controller
+// whether it shows its badge.
+void configure(SBIconView* view, bool dimmed) {
+  SBIconController* controller = SBIconController::shared();
+  SBIconView::Look look{.editing = objc::send(controller, sel_isEditing), .dimmed = dimmed};
+  if (objc::send(controller, sel_iconViewDisplaysBadges, static_cast<objc::id>(view)))
+    if (auto* app = objc::cast<SBApplicationIcon>(view->icon.get()))
+      look.badge = app->application->badgeNumber;
+  view->configure(look);
+}
+
+// Puts the views of the visible icons into `parent` in rows of four, from
+// `top` down, closer together when they would not fit.
+void placeIcons(UIView* parent, const std::vector<objc::Ref<SBIcon>>& all, int location, double top,
+                bool dimmed) {
+  const std::vector<SBIcon*> icons = visibleIcons(all);
   const double column = parent->frame.size.width / kColumns;
   const double rows = static_cast<double>((icons.size() + kColumns - 1) / kColumns);
   const double rowHeight =
       rows > 0 ? std::min(kRowHeight, (parent->frame.size.height - top) / rows) : kRowHeight;
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    SBIconView* view = SBIconController::shared()->iconViewFor(icons[i].get(), location);
+    SBIconView* view = SBIconController::shared()->iconViewFor(icons[i], location);
     const double x =
         column * static_cast<double>(i % kColumns) + (column - SBIconView::kSize.width) / 2;
     const double y = top + rowHeight * static_cast<double>(i / kColumns);
     objc::send(view, sel_setFrame, CGRect{x, y, SBIconView::kSize.width, SBIconView::kSize.height});
     objc::send(parent, sel_addSubview, static_cast<objc::id>(view));
+    configure(view, dimmed);
   }
 }
 
@@ -85,15 +108,19 @@ void layOutHomeScreen() {
   const CGSize size = window->frame.size;
   SBIconController* icons = SBIconController::shared();
 
+  SBFolder* open = icons->openFolder.get();
+  const bool dimmed = open != nullptr;
+
   auto home = makeArea(window, CGRect{0, 0, size.width, size.height - kDockHeight}, "home screen");
-  placeIcons(home.get(), icons->model->rootFolder->icons, kSBIconLocationHomeScreen, kTop);
+  if (objc::send(icons, sel_isEditing))
+    objc::send(home, sel_setAccessibilityLabel, std::string("editing"));
+  placeIcons(home.get(), icons->model->rootFolder->icons, kSBIconLocationHomeScreen, kTop, dimmed);
 
   auto dock =
       makeArea(window, CGRect{0, size.height - kDockHeight, size.width, kDockHeight}, "dock");
   objc::send(dock, sel_setBackgroundColor, UIColor::withRGBA(1, 1, 1, 0.3).get());
-  placeIcons(dock.get(), icons->model->dock, kSBIconLocationDock, 12);
+  placeIcons(dock.get(), icons->model->dock, kSBIconLocationDock, 12, dimmed);
 
-  SBFolder* open = icons->openFolder.get();
   if (!open) return;
   auto folder = objc::make<SBFolderView>();
   objc::send(folder, sel_initWithFrame, CGRect{0, 0, size.width, size.height});
@@ -106,7 +133,8 @@ void layOutHomeScreen() {
   objc::send(title, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(title, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
   objc::send(folder, sel_addSubview, title.get());
-  placeIcons(folder.get(), open->icons, kSBIconLocationFolder, kTop + kFolderTitleHeight + 20);
+  placeIcons(folder.get(), open->icons, kSBIconLocationFolder, kTop + kFolderTitleHeight + 20,
+             false);
   addToWindow(window, folder.get());
 }
 

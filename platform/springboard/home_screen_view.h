@@ -1,8 +1,11 @@
 // What SpringBoard shows in its own window: the home screen's icons in rows
 // of four from the top, the dock along the bottom, and, while a folder is
 // open, an SBFolderView over them with the folder's name and its icons (a
-// touch beside the icons closes the folder). Laid out anew whenever the
-// icons or the open folder change.
+// touch beside the icons closes the folder), the icons behind it dimmed.
+// Only icons the model answers isIconVisible: for are shown; every icon view
+// shown is configured (iconViewDisplaysBadges: decides its badge). While
+// editing, the home screen is labelled "editing". Laid out anew whenever the
+// icons, the open folder or editing change.
 //
 //   sb::layOutHomeScreen();
 #pragma once

@@ -31,4 +31,5 @@ class SBApplication : public NSObject {
   int pid = 0;            // 0: not running
   int activations = 0;    // how many activations have begun (willActivate)
   std::string openedURL;  // the last address handed to it (web clips)
+  int badgeNumber = 0;    // the number on its icon; 0 shows none
 };

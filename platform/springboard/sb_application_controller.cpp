@@ -30,6 +30,12 @@ void SBApplicationController::install(objc::Ref<SBApplication> app) {
   applications.push_back(std::move(app));
 }
 
+void SBApplicationController::uninstall(const std::string& bundleIdentifier) {
+  std::erase_if(applications, [&](const objc::Ref<SBApplication>& app) {
+    return app->bundleIdentifier == bundleIdentifier;
+  });
+}
+
 SBApplication* SBApplicationController::find(const std::string& bundleIdentifier) const {
   for (const auto& app : applications)
     if (app->bundleIdentifier == bundleIdentifier) return app.get();

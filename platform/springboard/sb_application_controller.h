@@ -18,5 +18,6 @@ class SBApplicationController : public NSObject {
   std::vector<objc::Ref<SBApplication>> applications;  // in installation order
 
   void install(objc::Ref<SBApplication> app);
+  void uninstall(const std::string& bundleIdentifier);
   SBApplication* find(const std::string& bundleIdentifier) const;
 };

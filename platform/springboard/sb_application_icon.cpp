@@ -10,6 +10,9 @@ std::string AppIcon_leafIdentifier(objc::id self, objc::SEL) {
 std::string AppIcon_displayName(objc::id self, objc::SEL) {
   return objc::send(asIcon(self)->application, sel_displayName);
 }
+std::string AppIcon_applicationBundleID(objc::id self, objc::SEL) {
+  return objc::send(asIcon(self)->application, sel_bundleIdentifier);
+}
 objc::Ref<objc::Object> AppIcon_application(objc::id self, objc::SEL) {
   return asIcon(self)->application;
 }
@@ -31,6 +34,7 @@ objc::Class* SBApplicationIcon::cls() {
       objc::defineClass<SBApplicationIcon>("SBApplicationIcon", SBIcon::cls(), [](objc::Class* k) {
         k->addMethod(sel_leafIdentifier, &AppIcon_leafIdentifier);
         k->addMethod(sel_displayName, &AppIcon_displayName);
+        k->addMethod(sel_applicationBundleID, &AppIcon_applicationBundleID);
         k->addMethod(sel_application, &AppIcon_application);
         k->addMethod(sel_launchFromLocation, &AppIcon_launchFromLocation);
       });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/springboard/bb_server.h"
 #include "platform/uikit/controller_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_color.h"
@@ -9,6 +10,8 @@
 #include "platform/uikit/ui_screen.h"
 
 namespace {
+
+constexpr double kNotificationsTop = 120;
 
 objc::Ref<objc::Object> Away_sharedAwayController(objc::id, objc::SEL) {
   return objc::Ref<objc::Object>(SBAwayController::shared());
@@ -39,6 +42,15 @@ void SBAwayController::setLocked(bool lock) {
   objc::send(hint, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(hint, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
   objc::send(window_, sel_addSubview, hint.get());
+  double y = kNotificationsTop;
+  for (const auto& note : BBServer::shared()->notificationList) {
+    auto line = objc::make<UILabel>();
+    objc::send(line, sel_initWithFrame, CGRect{20, y, screen.size.width - 40, 30});
+    objc::send(line, sel_setText, note->title + ": " + note->message);
+    objc::send(line, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
+    objc::send(window_, sel_addSubview, line.get());
+    y += 30;
+  }
   objc::send(window_, sel_setHidden, false);
 }
 

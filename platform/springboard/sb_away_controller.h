@@ -1,6 +1,7 @@
 // SBAwayController: the lock screen. isLocked is YES from setLocked(true)
 // until setLocked(false); meanwhile the lock screen fills a window of its own
-// over the applications (under alerts).
+// over the applications (under alerts), listing the notifications, newest
+// first, as "TITLE: MESSAGE".
 //
 //   auto away = objc::send(objc::getClass("SBAwayController"), sel_sharedAwayController);
 //   objc::send(away, sel_isLocked);
@@ -20,6 +21,7 @@ class SBAwayController : public NSObject {
 
   bool locked = false;
 
+  // Locks or unlocks; locking again shows the notifications anew.
   void setLocked(bool locked);
 
  private:

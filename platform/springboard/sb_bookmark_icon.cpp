@@ -24,6 +24,10 @@ void Bookmark_launchFromLocation(objc::id self, objc::SEL, int) {
   objc::send(ui, sel_activateApplicationAnimated, app.get());
 }
 
+void Bookmark_launch(objc::id self, objc::SEL) {
+  objc::send(self, sel_launchFromLocation, kSBIconLocationHomeScreen);
+}
+
 }  // namespace
 
 objc::Ref<SBBookmarkIcon> SBBookmarkIcon::create(std::string identifier, std::string title,
@@ -42,6 +46,7 @@ objc::Class* SBBookmarkIcon::cls() {
         k->addMethod(sel_leafIdentifier, &Bookmark_leafIdentifier);
         k->addMethod(sel_displayName, &Bookmark_displayName);
         k->addMethod(sel_launchFromLocation, &Bookmark_launchFromLocation);
+        k->addMethod(sel_launch, &Bookmark_launch);
       });
   return c;
 }

@@ -3,6 +3,8 @@
 //
 //   auto extras = SBFolder::create("Extras", {tipsIcon, podcastsIcon});
 //   objc::send(extras, sel_icons);   // the member icons, in order
+//   objc::send(extras, sel_isOpen);  // YES while it is SBIconController's open folder
+//   objc::send(extras, sel_representation);   // {"displayName", "iconLists": pages of 16}
 #pragma once
 
 #include <string>

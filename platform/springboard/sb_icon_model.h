@@ -5,6 +5,8 @@
 //   auto model = objc::send(objc::send(objc::getClass("SBIconController"), sel_sharedInstance),
 //                           sel_iconModel);
 //   objc::send(model, sel_applicationIconForBundleIdentifier, std::string("com.apple.Maps"));
+//   objc::send(model, sel_leafIconForWebClipIdentifier, std::string("webclip-apple"));
+//   objc::send(model, sel_isIconVisible, icon);   // YES: the model hides nothing itself
 #pragma once
 
 #include <string>
@@ -19,6 +21,8 @@ class SBIconModel : public NSObject {
   objc::Ref<SBFolder> rootFolder = SBFolder::create("");
   std::vector<objc::Ref<SBIcon>> dock;
   std::vector<objc::Ref<SBIcon>> leafIcons;
+  objc::Ref<SBIcon> newsstandIcon;  // on the home screen, or set aside while disabled
+  std::size_t newsstandIndex = 0;   // its place on the home screen
 
   // Adds an application or web clip icon to the leaf icons (not to a page).
   void addLeafIcon(objc::Ref<SBIcon> icon);
@@ -27,6 +31,11 @@ class SBIconModel : public NSObject {
   // Every icon a person can see on the home screen or in the dock, folder
   // icons included, members of folders not.
   std::vector<SBIcon*> homeScreenIcons() const;
+  // Takes the Newsstand icon off the home screen while SBNewsstand answers
+  // newsstandEnabled NO (_addNewsstandIcon puts it back).
+  void checkNewsstand();
+  // Takes the icon off the home screen, the dock and its folder.
+  void removeIcon(SBIcon* icon);
   // Empties the model.
   void clear();
 };

@@ -62,6 +62,8 @@ void UI_clickedMenuButton(objc::id self, objc::SEL) {
     objc::send(self, sel_dismissSwitcherAnimated, true);
   else if (ui->frontApplication)
     ui->frontApplication = nullptr;
+  else if (objc::send(icons, sel_isEditing))
+    objc::send(icons, sel_setIsEditing, false);
   else if (objc::send(icons, sel_hasOpenFolder))
     objc::send(icons, sel_closeFolderAnimated, true);
 }

@@ -2,7 +2,8 @@
 // activates an application icon's application and tells a folder or web clip
 // icon to launch itself; activateApplicationAnimated: sends the application
 // willActivate and brings it to the front; clickedMenuButton (Home) closes the
-// switcher, or leaves the front application, or closes the open folder.
+// switcher, or leaves the front application, or ends editing, or closes the
+// open folder.
 //
 //   auto ui = objc::send(objc::getClass("SBUIController"), sel_sharedInstance);
 //   objc::send(ui, sel_activateApplicationAnimated, maps.get());

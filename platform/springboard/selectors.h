@@ -11,9 +11,7 @@
 
 #include "platform/foundation/value.h"
 #include "platform/objc/runtime.h"
-
-// Class method of every singleton controller.
-inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedInstance{"sharedInstance"};
+#include "platform/uikit/selectors.h"  // sel_sharedInstance of every singleton controller
 
 // SBIcon and its kinds
 inline constexpr objc::Selector<std::string()> sel_leafIdentifier{"leafIdentifier"};
@@ -21,15 +19,23 @@ inline constexpr objc::Selector<std::string()> sel_displayName{
     "displayName"};  // also apps, folders
 inline constexpr objc::Selector<bool()> sel_isFolderIcon{"isFolderIcon"};
 inline constexpr objc::Selector<void(int)> sel_launchFromLocation{"launchFromLocation:"};
+inline constexpr objc::Selector<void()> sel_launch{"launch"};  // web clips
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_application{"application"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_folder{"folder"};
+inline constexpr objc::Selector<std::string()> sel_applicationBundleID{"applicationBundleID"};
 
 // SBFolder
 inline constexpr objc::Selector<ns::Array()> sel_icons{"icons"};
+inline constexpr objc::Selector<bool()> sel_isOpen{"isOpen"};
+// {"displayName": name, "iconLists": [[identifier, ...], ...]}, one list a page.
+inline constexpr objc::Selector<ns::Dictionary()> sel_representation{"representation"};
+inline constexpr objc::Selector<ns::Array()> sel_containedNodeIdentifiers{
+    "containedNodeIdentifiers"};
 
 // SBIconView
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_icon{"icon"};
 inline constexpr objc::Selector<int()> sel_location{"location"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel__iconImageView{"_iconImageView"};
 
 // SBIconModel
 inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
@@ -37,6 +43,10 @@ inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
 inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)> sel_leafIconForIdentifier{
     "leafIconForIdentifier:"};
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_rootFolder{"rootFolder"};
+inline constexpr objc::Selector<bool(objc::id)> sel_isIconVisible{"isIconVisible:"};
+inline constexpr objc::Selector<void()> sel__addNewsstandIcon{"_addNewsstandIcon"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)>
+    sel_leafIconForWebClipIdentifier{"leafIconForWebClipIdentifier:"};
 
 // SBIconController
 // "model" of SBIconController (UIDevice answers another "model").
@@ -49,6 +59,15 @@ inline constexpr objc::Selector<void(bool)> sel_closeFolderAnimated{"closeFolder
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_openFolder{"openFolder"};
 inline constexpr objc::Selector<bool()> sel_hasOpenFolder{"hasOpenFolder"};
 inline constexpr objc::Selector<void()> sel_relayout{"relayout"};
+inline constexpr objc::Selector<void(bool)> sel_setIsEditing{"setIsEditing:"};
+// The icon a person picks up to move (none: put down, or nothing may move).
+inline constexpr objc::Selector<void(objc::id)> sel_setGrabbedIcon{"setGrabbedIcon:"};
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_grabbedIcon{"grabbedIcon"};
+// The delete box of an icon view was tapped: asks whether to delete.
+inline constexpr objc::Selector<void(objc::id)> sel_iconCloseBoxTapped{"iconCloseBoxTapped:"};
+// Asked while an icon view is configured: whether it shows its badge.
+inline constexpr objc::Selector<bool(objc::id)> sel_iconViewDisplaysBadges{
+    "iconViewDisplaysBadges:"};
 
 // SBApplication
 inline constexpr objc::Selector<std::string()> sel_bundleIdentifier{"bundleIdentifier"};
@@ -95,10 +114,24 @@ inline constexpr objc::Selector<std::string()> sel_displayIdentifier{"displayIde
 inline constexpr objc::Selector<ns::Array()> sel_displayItems{"displayItems"};
 inline constexpr objc::Selector<ns::Dictionary()> sel_plistRepresentation{"plistRepresentation"};
 
+// SBNewsstand (class method)
+inline constexpr objc::Selector<bool()> sel_newsstandEnabled{"newsstandEnabled"};
+
+// BBBulletin, BBServer
+inline constexpr objc::Selector<std::string()> sel_section{"section"};
+inline constexpr objc::Selector<void(objc::id, unsigned long, bool)>
+    sel_publishBulletin_destinations_alwaysToLockScreen{
+        "publishBulletin:destinations:alwaysToLockScreen:"};
+
 // SBAwayController
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedAwayController{
     "sharedAwayController"};  // class method
 inline constexpr objc::Selector<bool()> sel_isLocked{"isLocked"};
+
+// SBLockScreenManager, SBLockScreenViewController
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_lockScreenViewController{
+    "lockScreenViewController"};
+inline constexpr objc::Selector<bool()> sel_isLockScreenVisible{"isLockScreenVisible"};
 
 // Icon locations.
 inline constexpr int kSBIconLocationHomeScreen = 0;

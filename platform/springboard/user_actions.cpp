@@ -1,6 +1,7 @@
 #include "platform/springboard/user_actions.h"
 
 #include "platform/foundation/notification_center.h"
+#include "platform/springboard/bb_server.h"
 #include "platform/springboard/sb_app_switcher_controller.h"
 #include "platform/springboard/sb_application_controller.h"
 #include "platform/springboard/sb_away_controller.h"
@@ -113,6 +114,16 @@ Outcome activateApplication(const std::string& bundleIdentifier) {
   SBApplication* app = SBApplicationController::shared()->find(bundleIdentifier);
   if (!app) return Outcome::refused("no application " + bundleIdentifier + " is installed");
   objc::send(uiController(), sel_activateApplicationAnimated, app);
+  return Outcome::ok();
+}
+
+Outcome postNotification(const std::string& bundleIdentifier, const std::string& title,
+                         const std::string& message) {
+  if (!SBApplicationController::shared()->find(bundleIdentifier))
+    return Outcome::refused("no application " + bundleIdentifier + " is installed");
+  auto note = BBBulletin::create(bundleIdentifier, title, message);
+  objc::send(BBServer::shared(), sel_publishBulletin_destinations_alwaysToLockScreen, note.get(),
+             kBBDestinationsAll, false);
   return Outcome::ok();
 }
 

@@ -30,6 +30,9 @@ Outcome tapSwitcherIcon(const std::string& bundleIdentifier);
 Outcome activateApplication(const std::string& bundleIdentifier);
 void lockDevice();
 void unlockDevice();
+// An application's notification reaches SpringBoard: BBServer publishes it.
+Outcome postNotification(const std::string& bundleIdentifier, const std::string& title,
+                         const std::string& message);
 // Posts "com.apple.iokit.hid.displayStatus" as the system does.
 void setDisplayOn(bool on);
 bool displayIsOn();

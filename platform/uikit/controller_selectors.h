@@ -37,6 +37,7 @@ inline constexpr objc::Selector<CGPoint()> sel_center{"center"};
 inline constexpr objc::Selector<void(CGPoint)> sel_setCenter{"setCenter:"};
 inline constexpr objc::Selector<void()> sel_setNeedsDisplay{"setNeedsDisplay"};
 inline constexpr objc::Selector<void(CGRect)> sel_drawRect{"drawRect:"};
+inline constexpr objc::Selector<void(objc::id)> sel_bringSubviewToFront{"bringSubviewToFront:"};
 
 // UIViewController
 inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_view{"view"};

@@ -63,6 +63,13 @@ inline constexpr objc::Selector<void(bool)> sel_setUserInteractionEnabled{
 // UIImage (class method): the picture of a PNG file at a device path, or nil.
 inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)> sel_imageWithContentsOfFile{
     "imageWithContentsOfFile:"};
+// UIImage drawing into the current graphics context: scaled into a
+// rectangle, or at its own size (ui_graphics_context.h).
+inline constexpr objc::Selector<void(CGRect)> sel_drawInRect{"drawInRect:"};
+inline constexpr objc::Selector<void(CGPoint)> sel_drawAtPoint{"drawAtPoint:"};
+// UIImage (class method): a PNG file of the main bundle by name ("Lock" or
+// "Lock.png"), or nil.
+inline constexpr objc::Selector<objc::Ref<objc::Object>(std::string)> sel_imageNamed{"imageNamed:"};
 
 // UIProgressView
 inline constexpr objc::Selector<objc::id(long)> sel_initWithProgressViewStyle{

@@ -22,6 +22,8 @@
 
 // NSObject-level.
 inline constexpr objc::Selector<objc::id()> sel_init{"init"};
+// Class method of every singleton (SpringBoard's controllers, LAActivator).
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_sharedInstance{"sharedInstance"};
 
 // UIView
 inline constexpr objc::Selector<objc::id(CGRect)> sel_initWithFrame{"initWithFrame:"};
@@ -99,8 +101,6 @@ inline constexpr objc::Selector<void(objc::id, long)> sel_alertView_didDismissWi
 
 // UITextField
 inline constexpr objc::Selector<std::string()> sel_text{"text"};
-// UITextField: whether it is being edited (it has the keyboard).
-inline constexpr objc::Selector<bool()> sel_isEditing{"isEditing"};
 inline constexpr objc::Selector<void(std::string)> sel_setText{"setText:"};
 inline constexpr objc::Selector<std::string()> sel_placeholder{"placeholder"};
 inline constexpr objc::Selector<void(std::string)> sel_setPlaceholder{"setPlaceholder:"};
@@ -124,3 +124,7 @@ inline constexpr long UIAlertViewStylePlainTextInput = 2;
 inline constexpr long UIAlertViewStyleLoginAndPasswordInput = 3;
 inline constexpr long UIKeyboardTypeDefault = 0;
 inline constexpr long UIKeyboardTypeNumberPad = 4;
+
+// A table view, a text field or SpringBoard's icon controller: whether it
+// is being edited.
+inline constexpr objc::Selector<bool()> sel_isEditing{"isEditing"};

@@ -97,4 +97,18 @@ CGSize textSize(const UIFont& font, const std::string& text, double width, long 
   return {wholeUp(widest), wholeUp(font.lineHeight() * static_cast<double>(lines.size()))};
 }
 
+std::string truncatedAtTail(const UIFont& font, const std::string& text, double width) {
+  static const std::string kEllipsis = "\xE2\x80\xA6";
+  if (textWidth(font, text) <= width) return text;
+  std::string head = text;
+  while (!head.empty()) {
+    // Drop the last UTF-8 character, continuation bytes first.
+    do head.pop_back();
+    while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80);
+    if (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0xC0) head.pop_back();
+    if (textWidth(font, head + kEllipsis) <= width) return head + kEllipsis;
+  }
+  return textWidth(font, kEllipsis) <= width ? kEllipsis : std::string();
+}
+
 }  // namespace ui

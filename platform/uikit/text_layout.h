@@ -7,6 +7,7 @@
 //   ui::textWidth(*font, "Hello");                    // 5 x 9 = 45
 //   ui::wrapLines(*font, "Please enter it", 60);      // {"Please", "enter", "it"}
 //   ui::textSize(*font, "Please enter it", 60, 0);    // {54, 3 x line height}
+//   ui::truncatedAtTail(*font, "Calendar", 45);       // "Cale…"
 #pragma once
 
 #include <functional>
@@ -30,5 +31,8 @@ std::vector<std::string> wrapLines(const std::string& text, double width,
 // The size of the wrapped text, whole points, with at most `maxLines` lines
 // (0: no limit). Empty text is 0 x 0.
 CGSize textSize(const UIFont& font, const std::string& text, double width, long maxLines);
+// One line of `text` within `width`: the text itself when it fits, else as
+// much of its start as fits before an ellipsis.
+std::string truncatedAtTail(const UIFont& font, const std::string& text, double width);
 
 }  // namespace ui

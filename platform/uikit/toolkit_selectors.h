@@ -121,6 +121,7 @@ inline constexpr double UIWindowLevelNormal = 0;
 inline constexpr double UIWindowLevelStatusBar = 1000;
 inline constexpr double UIWindowLevelAlert = 2000;
 inline constexpr long UIViewAnimationCurveEaseInOut = 0;
+inline constexpr long UIViewAnimationCurveEaseIn = 1;
 inline constexpr long UIViewAnimationCurveEaseOut = 2;
 // An animation curve goes into animation options shifted by 16 bits.
 inline constexpr unsigned long UIViewAnimationOptionBeginFromCurrentState = 1 << 2;

@@ -30,6 +30,10 @@ inline constexpr objc::Selector<void(objc::id, objc::id)> sel_touchesEnded_withE
 inline constexpr objc::Selector<void(objc::id, objc::id)> sel_touchesCancelled_withEvent{
     "touchesCancelled:withEvent:"};
 inline constexpr objc::Selector<CGPoint(objc::id)> sel_locationInView{"locationInView:"};
+// UIScrollView: whether a finger that starts moving on `view` scrolls instead
+// (the view's touch is then cancelled).
+inline constexpr objc::Selector<bool(objc::id)> sel_touchesShouldCancelInContentView{
+    "touchesShouldCancelInContentView:"};
 
 // UIView: accessibility
 inline constexpr objc::Selector<std::string()> sel_accessibilityIdentifier{

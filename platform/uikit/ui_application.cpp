@@ -1,5 +1,6 @@
 #include "platform/uikit/ui_application.h"
 
+#include "platform/uikit/ui_keyboard_view.h"
 #include "platform/uikit/ui_window.h"
 
 namespace {
@@ -10,10 +11,11 @@ objc::Ref<objc::Object> Application_sharedApplication(objc::id, objc::SEL) {
 objc::Ref<objc::Object> Application_keyWindow(objc::id self, objc::SEL) {
   return static_cast<UIApplication*>(self)->keyWindow;
 }
+// The system's own keyboard window is not the application's.
 ns::Array Application_windows(objc::id self, objc::SEL) {
   ns::Array result;
   for (UIWindow* w : static_cast<UIApplication*>(self)->liveWindows())
-    result.emplace_back(objc::Ref<objc::Object>(w));
+    if (w != ui::keyboard::window()) result.emplace_back(objc::Ref<objc::Object>(w));
   return result;
 }
 

@@ -2,7 +2,8 @@
 //
 //   auto app = objc::send(objc::getClass("UIApplication"), sel_sharedApplication);
 //   auto key = objc::send(app, sel_keyWindow);        // null before any makeKeyAndVisible
-//   ns::Array windows = objc::send(app, sel_windows);  // in the order they were made
+//   ns::Array windows = objc::send(app, sel_windows);  // in the order they were made,
+//                                                      // without the keyboard's window
 #pragma once
 
 #include <vector>

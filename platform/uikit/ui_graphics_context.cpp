@@ -1,8 +1,11 @@
 #include "platform/uikit/ui_graphics_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/value.h"
+#include "platform/uikit/text_layout.h"
+#include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_font.h"
 
 namespace ui {
@@ -70,6 +73,18 @@ CGSize drawInRect(const std::string& text, CGRect rect, const UIFont* font, long
   op.lineBreakMode = lineBreakMode;
   op.alignment = alignment;
   context->record(std::move(op));
+  return size;
+}
+
+CGSize drawAtPointForWidth(const std::string& text, CGPoint point, double width, const UIFont* font,
+                           long lineBreakMode) {
+  if (!font) return {};
+  const std::string shown =
+      lineBreakMode == NSLineBreakByTruncatingTail ? truncatedAtTail(*font, text, width) : text;
+  const CGSize size{std::min(sizeWithFont(shown, font).width, width),
+                    std::ceil(font->lineHeight())};
+  drawInRect(shown, CGRect{point.x, point.y, width, size.height}, font, lineBreakMode,
+             NSTextAlignmentLeft);
   return size;
 }
 

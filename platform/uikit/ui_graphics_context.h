@@ -14,13 +14,20 @@
 //
 // Text metrics follow UIFont: a line is ceil(lineHeight) high and each UTF-16
 // unit 0.6 of the point size wide (rounded up), as sizeWithFont: measures.
+// Images are recorded with their pictures, scaled into the rectangle drawn:
+//
+//   objc::send(icon, sel_drawInRect, CGRect{5, 7, 30, 30});
+//   objc::send(lockMark, sel_drawAtPoint, CGPoint{312, 5});   // at its own size
+//   ui::drawAtPointForWidth("Calendar", CGPoint{44, 11}, 40, font, NSLineBreakByTruncatingTail);
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/color.h"
+#include "platform/graphics/image.h"
 #include "platform/uikit/forward.h"
 #include "platform/uikit/geometry.h"
 
@@ -29,7 +36,7 @@ class UIFont;
 namespace ui {
 
 struct DrawOp {
-  enum class Kind { FillRect, FillRoundedRect, Text };
+  enum class Kind { FillRect, FillRoundedRect, Text, Image };
   Kind kind = Kind::FillRect;
   CGRect rect;
   double cornerRadius = 0;
@@ -39,6 +46,8 @@ struct DrawOp {
   bool boldFont = false;
   long lineBreakMode = 0;
   long alignment = 0;
+  std::string imageName;              // an image's name (its file, for one read from a file)
+  std::optional<gfx::Image> picture;  // an image's pixels, when it has them
 };
 using Drawing = std::vector<DrawOp>;
 
@@ -73,5 +82,9 @@ CGSize sizeWithFont(const std::string& text, const UIFont* font);
 // the text takes, as measured by sizeWithFont.
 CGSize drawInRect(const std::string& text, CGRect rect, const UIFont* font, long lineBreakMode,
                   long alignment);
+// One line at `point`, cut to `width` as the line break mode says (the tail
+// truncated: what fits and an ellipsis); returns the size drawn.
+CGSize drawAtPointForWidth(const std::string& text, CGPoint point, double width, const UIFont* font,
+                           long lineBreakMode);
 
 }  // namespace ui

@@ -1,6 +1,8 @@
-// UIImage read from a PNG file of the device. A name ending in "@2x" is
-// drawn at scale 2, as the platform reads such files.
+// UIImage read from a PNG file of the device, by path or by name in the main
+// bundle. A name ending in "@2x" is drawn at scale 2, as the platform reads
+// such files.
 #include "platform/foundation/file_manager.h"
+#include "platform/foundation/process_info.h"
 #include "platform/graphics/png.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/ui_image.h"
@@ -23,8 +25,16 @@ objc::Ref<objc::Object> Image_imageWithContentsOfFile(objc::id, objc::SEL, std::
   return image;
 }
 
+objc::Ref<objc::Object> Image_imageNamed(objc::id self, objc::SEL, std::string name) {
+  if (name.empty()) return nullptr;
+  if (name.find('.') == std::string::npos) name += ".png";
+  return objc::send(self, sel_imageWithContentsOfFile,
+                    ns::fs::join(ns::ProcessInfo::mainBundlePath(), name));
+}
+
 [[maybe_unused]] const bool kImageFileMethodAdded = [] {
   UIImage::cls()->addClassMethod(sel_imageWithContentsOfFile, &Image_imageWithContentsOfFile);
+  UIImage::cls()->addClassMethod(sel_imageNamed, &Image_imageNamed);
   return true;
 }();
 

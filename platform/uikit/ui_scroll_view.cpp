@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/uikit/screen_tree.h"
+#include "platform/uikit/touch_selectors.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void Scroll_setShowsVertical(objc::id self, objc::SEL, bool shows) {
   asScroll(self)->showsVerticalScrollIndicator = shows;
 }
 
+// A finger scrolls whatever it came down on (controls included).
+bool Scroll_touchesShouldCancel(objc::id, objc::SEL, objc::id) { return true; }
+
 }  // namespace
 
 CGPoint UIScrollView::offsetMovedBy(double dx, double dy) const {
@@ -54,6 +58,7 @@ objc::Class* UIScrollView::cls() {
         k->addMethod(sel_setShowsHorizontalScrollIndicator, &Scroll_setShowsHorizontal);
         k->addMethod(sel_showsVerticalScrollIndicator, &Scroll_showsVertical);
         k->addMethod(sel_setShowsVerticalScrollIndicator, &Scroll_setShowsVertical);
+        k->addMethod(sel_touchesShouldCancelInContentView, &Scroll_touchesShouldCancel);
       });
   return c;
 }

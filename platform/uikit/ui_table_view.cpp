@@ -3,12 +3,15 @@
 #include "platform/uikit/ui_color.h"
 
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/ui_label.h"
 
 namespace {
 
 constexpr double kSectionHeader = 35;
 constexpr double kSectionFooter = 10;
 constexpr double kSectionFooterWithText = 30;
+constexpr double kTitleInset = 15;
+constexpr double kTitleHeight = 20;
 
 UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
 
@@ -60,18 +63,47 @@ void UITableView::setSections(std::vector<Section> sections) {
     for (const auto& cell : old.rows)
       if (cell->superview.get() == this) objc::send(cell, sel_removeFromSuperview);
   sections_ = std::move(sections);
+  layOut();
+}
+
+// Rows, section titles and footer views, top to bottom.
+void UITableView::layOut() {
+  for (const auto& view : decorations_) objc::send(view, sel_removeFromSuperview);
+  decorations_.clear();
+  sectionSpans_.clear();
   double y = 0;
   for (const Section& section : sections_) {
+    const double top = y;
+    if (!section.header.empty()) {
+      auto title = objc::make<UILabel>();
+      objc::send(title, sel_initWithFrame,
+                 CGRect{kTitleInset, y + kSectionHeader - kTitleHeight - 5,
+                        frame.size.width - 2 * kTitleInset, kTitleHeight});
+      objc::send(title, sel_setText, section.header);
+      decorations_.emplace_back(title.get());
+    }
     y += kSectionHeader;
     for (const auto& cell : section.rows) {
       double height =
           cell->frame.size.height > 0 ? cell->frame.size.height : UITableViewCell::kDefaultHeight;
       objc::send(cell, sel_setFrame, CGRect{0, y, frame.size.width, height});
-      objc::send(this, sel_addSubview, static_cast<objc::id>(cell.get()));
+      cell->layOutContent();
+      if (cell->superview.get() != this)
+        objc::send(this, sel_addSubview, static_cast<objc::id>(cell.get()));
       y += height;
     }
-    y += section.footer.empty() ? kSectionFooter : kSectionFooterWithText;
+    double footer = section.footerHeight;
+    if (footer < 0) footer = section.footer.empty() ? kSectionFooter : kSectionFooterWithText;
+    if (section.footerView) {
+      CGRect viewFrame = section.footerView->frame;
+      viewFrame.origin = CGPoint{0, y};
+      objc::send(section.footerView, sel_setFrame, viewFrame);
+      decorations_.emplace_back(section.footerView);
+    }
+    y += footer;
+    sectionSpans_.emplace_back(top, y);
   }
+  for (const auto& view : decorations_) objc::send(this, sel_addSubview, view.get());
   contentSize = CGSize{frame.size.width, y};
 }
 

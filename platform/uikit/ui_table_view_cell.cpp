@@ -54,9 +54,7 @@ void Cell_touchesEnded(objc::id self, objc::SEL, objc::id touch, objc::id) {
   if (!table || !objc::send(cell, sel_pointInside_withEvent, at, nullptr) ||
       !table->indexPathOf(cell, path))
     return;
-  objc::Ref<objc::Object> delegate = table->delegate.lock();
-  if (delegate && delegate->respondsToSelector(sel_tableView_didSelectRowAtIndexPath.name))
-    objc::send(delegate, sel_tableView_didSelectRowAtIndexPath, static_cast<objc::id>(table), path);
+  table->selectRow(path);
 }
 
 }  // namespace

@@ -31,13 +31,17 @@ void deliver(const objc::Selector<void(objc::id, objc::id)>& phase) {
 }
 
 // The scroll view around the touched view, when the finger has gone far
-// enough to scroll it.
+// enough to scroll it and the scroll view takes the touch from that view.
 UIScrollView* scrollViewToScroll(UITouch* touch) {
   const double dx = touch->location.x - touch->start.x;
   const double dy = touch->location.y - touch->start.y;
   if (dx * dx + dy * dy <= ui::touch::kScrollSlop * ui::touch::kScrollSlop) return nullptr;
   for (UIView* view = touch->view.get(); view; view = view->superview.get())
-    if (auto* scroll = objc::cast<UIScrollView>(view)) return scroll;
+    if (auto* scroll = objc::cast<UIScrollView>(view))
+      return objc::send(scroll, sel_touchesShouldCancelInContentView,
+                        static_cast<objc::id>(touch->view.get()))
+                 ? scroll
+                 : nullptr;
   return nullptr;
 }
 

@@ -6,7 +6,9 @@
 //
 // A finger that moves more than kScrollSlop points inside a scroll view
 // scrolls it: the touched view gets touchesCancelled:withEvent: and the
-// scroll view's content follows the finger from then on.
+// scroll view's content follows the finger from then on, unless the scroll
+// view's touchesShouldCancelInContentView: keeps the touch with the view (a
+// table's reorder control).
 //
 //   UIView* reached = ui::touch::down(window, CGPoint{384, 512});   // null: nothing takes it
 //   ui::touch::move(CGPoint{384, 600});

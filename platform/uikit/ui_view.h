@@ -43,7 +43,8 @@ class UIView : public NSObject {
   objc::Ref<objc::Object> backgroundColor;  // a UIColor, or null for none
   std::vector<objc::Ref<UIView>> subviews;  // back to front
   objc::WeakPtr<UIView> superview;
-  objc::Ref<objc::Object> layer;  // a CALayer (ca_layer.h) once asked for
+  objc::Ref<objc::Object> layer;  // its CALayer, made on first use (ca_layer.h)
+  std::vector<objc::Ref<objc::Object>> motionEffects;  // ui_motion_effect.h
 
   // The window at the root of this view's tree, or null.
   UIView* rootWindow();

@@ -2,7 +2,8 @@
 // SpringBoard that, when asked with "vexa.rsx.reloadinfo", lists every
 // application, web clip and folder of the home screen in
 // /var/mobile/Library/Rostrix/com.vexa.rostrix.plist (one "ApplicationData"
-// record each: AppName, BundleID, IconPath, IsFolder, BundleIDs), draws an
+// record each: AppName, BundleID, IconPath, IsFolder, BundleIDs; Newsstand is
+// a folder whose first member is "com.apple.newsstand"), draws an
 // icon file for each, and reports its progress: six "vexa.rostrix.check.on.apps"
 // steps 0.05 s apart, then "vexa.rostrix.apps.loaded" once the file is
 // completely written.
@@ -19,6 +20,7 @@
 #include "platform/graphics/png.h"
 #include "platform/springboard/sb_folder_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
+#include "platform/springboard/sb_newsstand.h"
 #include "store/paths.h"
 
 namespace {
@@ -81,6 +83,8 @@ ns::Array collectRecords() {
       continue;
     }
     ns::Array members;
+    // The Newsstand folder names itself first, then its magazines.
+    if (objc::cast<SBNewsstandIcon>(icon)) members.emplace_back(std::string(kNewsstandIdentifier));
     for (const auto& member : folderIcon->folder->icons) {
       members.emplace_back(objc::send(member, sel_leafIdentifier));
       addLeaf(member);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/foundation/file_manager.h"
+#include "sim/simulator/device_layout.h"
 #include "sim/simulator/errors.h"
 
 namespace sim {
@@ -19,16 +20,6 @@ constexpr char kPhonePanel[] = "VellgardProSettings8";
 constexpr char kTabletPanel[] = "VellgardProiPadSettings8";
 
 stdfs::path packageTree() { return VGP_PACKAGE_ROOT; }
-
-void copyInto(const stdfs::path& from, const std::string& deviceFile) {
-  auto target = ns::fs::hostPath(deviceFile);
-  std::error_code ec;
-  if (target) stdfs::create_directories(target->parent_path(), ec);
-  if (!target || ec ||
-      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
-    throw SimError("cannot install " + from.string() + " as " + deviceFile +
-                   (ec ? ": " + ec.message() : ""));
-}
 
 }  // namespace
 
@@ -53,7 +44,7 @@ std::vector<std::string> packageFiles() {
 }
 
 void installPackage(bool tablet) {
-  for (const std::string& file : packageFiles()) copyInto(packageTree() / file.substr(1), file);
+  for (const std::string& file : packageFiles()) installFile(packageTree() / file.substr(1), file);
   const std::string other = tablet ? kPhonePanel : kTabletPanel;
   ns::fs::removeItem("/Library/PreferenceLoader/Preferences/" + other + ".plist");
 }

@@ -50,6 +50,16 @@ stdfs::path resolveBuiltFile(const std::string& path) {
   return stdfs::absolute(given, ec);
 }
 
+void installFile(const stdfs::path& from, const std::string& devicePath) {
+  auto target = ns::fs::hostPath(devicePath);
+  std::error_code ec;
+  if (target) stdfs::create_directories(target->parent_path(), ec);
+  if (!target || ec ||
+      !stdfs::copy_file(from, *target, stdfs::copy_options::overwrite_existing, ec) || ec)
+    throw SimError("cannot install " + from.string() + " as " + devicePath +
+                   (ec ? ": " + ec.message() : ""));
+}
+
 void installModule(const stdfs::path& file, const std::string& name,
                    const std::vector<std::string>& bundles) {
   if (!isPlainName(name)) throw UsageError("'" + name + "' is not a plain module name");

@@ -31,6 +31,9 @@ std::filesystem::path buildOutputFolder();
 // folder when a file is there, else relative to the working folder.
 std::filesystem::path resolveBuiltFile(const std::string& path);
 
+// Copies a file of the host to a device path, making its folders. Throws SimError.
+void installFile(const std::filesystem::path& from, const std::string& devicePath);
+
 // Copies `file` to "/Library/MobileSubstrate/DynamicLibraries/NAME.dylib" and
 // writes its filter NAME.plist naming `bundles`. Throws SimError.
 void installModule(const std::filesystem::path& file, const std::string& name,

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/activator/la_activator.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/log.h"
 #include "platform/springboard/application_termination.h"
@@ -23,6 +24,7 @@
 #include "platform/springboard/sb_ui_controller.h"
 #include "platform/springboard/user_actions.h"
 #include "sim/host/role.h"
+#include "sim/protocol/control_protocol.h"
 
 namespace {
 
@@ -89,6 +91,20 @@ Reply activate(const Request& r) {
   return outcome(user::activateApplication(r.args[0]));
 }
 
+Reply notify(const Request& r) {
+  if (r.args.size() < 3) return Reply::failure("usage: notify BUNDLEID TITLE MESSAGE");
+  return outcome(user::postNotification(r.args[0], r.args[1],
+                                        std::string(sim::protocol::textAfterWords(r.text, 2))));
+}
+
+Reply activatorGesture(const Request& r) {
+  if (r.args.size() != 1) return Reply::failure("usage: activator LISTENER");
+  bool handled = false;
+  const user::Outcome done = activator::performGesture(r.args[0], &handled);
+  if (!done.done()) return outcome(done);
+  return {{handled ? "handled" : "not handled"}};
+}
+
 // The application's process has ended: SpringBoard shows the home screen.
 Reply applicationExited(const Request& r) {
   if (r.args.size() != 1) return Reply::failure("usage: application-exited BUNDLEID");
@@ -123,6 +139,10 @@ const sim::host::RoleRegistrar kSpringBoard{{
             {"unlock-device", "unlock-device", "unlocks the device", &unlockDevice},
             {"activate", "activate BUNDLEID",
              "brings an application up by another route (a link, a notification)", &activate},
+            {"notify", "notify BUNDLEID TITLE MESSAGE",
+             "an application's notification reaches SpringBoard", &notify},
+            {"activator", "activator LISTENER",
+             "a person performs the Activator gesture assigned to the listener", &activatorGesture},
             {"application-exited", "application-exited BUNDLEID",
              "an application's process has ended", &applicationExited},
             {"application-started", "application-started BUNDLEID PID",

@@ -3,13 +3,15 @@ if(TARGET image_effects_test)
   target_link_libraries(image_effects_test PRIVATE panel_toolkit)
 endif()
 # The lock picker's tests link the pickers library.
-foreach(picker_test lock_picker_test apps_custom_view_test)
+foreach(picker_test lock_picker_test apps_custom_view_test app_cell_test locked_list_test
+    hide_picker_test launcher_page_test)
   if(TARGET ${picker_test})
     target_link_libraries(${picker_test} PRIVATE panel_pickers)
   endif()
 endforeach()
 # The settings panel's tests install the built bundle into a simulated device.
-foreach(panel_test root_controller_test first_time_setup_test password_gate_test)
+foreach(panel_test root_controller_test first_time_setup_test password_gate_test
+    settings_pages_test custom_passwords_test)
   if(TARGET ${panel_test} AND TARGET VellgardProSettings8)
     add_dependencies(${panel_test} VellgardProSettings8)
     target_compile_definitions(${panel_test} PRIVATE

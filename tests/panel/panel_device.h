@@ -16,6 +16,7 @@
 #include "platform/device/device_identity.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/process_info.h"
+#include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/preferences/settings_application.h"
 #include "platform/preferences/user_actions.h"
@@ -74,6 +75,40 @@ inline bool settingsFileExists() { return ns::fs::fileExists(store::path::kSetti
 inline void seed(const ns::Dictionary& values) {
   store::SettingsFile file(store::path::kSettingsFile);
   ASSERT_TRUE(file.update([&](const store::SettingsRead&) { return std::optional(values); }));
+}
+
+// Settings of a panel set up with the password "1234" and the safety word
+// "blue", not locking itself, with `extra` on top.
+inline ns::Dictionary setUpPanel(const ns::Dictionary& extra = {}) {
+  namespace key = store::key;
+  ns::Dictionary values = {
+      {key::kFirstOpened, "iPhone"},    {key::kUniversalPassword, "1234"},
+      {key::kSafetyWord, "blue"},       {key::kShowNumbers, true},
+      {key::kLockSelf, false},          {key::kNoEnterButton, true},
+      {key::kBioScanner, false},        {key::kCustomPasswords, ns::Array{"1234"}},
+      {key::kIdentifiers, ns::Array{}},
+  };
+  for (const auto& [k, v] : extra) values[k] = v;
+  return values;
+}
+
+// The outside inventory component's file, with these records.
+inline ns::Value inventoryApp(const std::string& name, const std::string& bundleID) {
+  return ns::Dictionary{{"AppName", name},
+                        {"BundleID", bundleID},
+                        {"IconPath", "/var/mobile/Library/Rostrix/Icons/" + bundleID + ".png"},
+                        {"IsFolder", false},
+                        {"BundleIDs", ns::Array{}}};
+}
+inline void writeInventory(const ns::Array& records) {
+  ns::Result plist =
+      ns::serializePropertyList(ns::Dictionary{{"ApplicationData", records}}, ns::PlistFormat::Xml);
+  ASSERT_TRUE(plist.ok()) << plist.error;
+  ASSERT_TRUE(ns::fs::writeAtomically(store::path::kInventoryFile, *plist.value.data()));
+}
+inline ns::Value lockEntry(const std::string& bundleID, const std::string& password,
+                           bool isFolder = false) {
+  return ns::Dictionary{{"BundleID", bundleID}, {"Password", password}, {"IsFolder", isFolder}};
 }
 
 inline UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }

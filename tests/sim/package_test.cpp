@@ -67,6 +67,8 @@ TEST_F(PackageTest, ListsEveryFileAtItsDevicePath) {
   for (const char* expected : {
            "/Library/MobileSubstrate/DynamicLibraries/VellgardProiPad.dylib",
            "/Library/MobileSubstrate/DynamicLibraries/VellgardProiPad.plist",
+           "/System/Library/CoreServices/SpringBoard.app/Vellgard-Lock.png",
+           "/System/Library/CoreServices/SpringBoard.app/Vellgard-Unlock.png",
            "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/VellgardProSettings8",
            "/System/Library/PreferenceBundles/VellgardProSettings8.bundle/LPHomeView.plist",
            "/System/Library/PreferenceBundles/VellgardProiPadSettings8.bundle/"

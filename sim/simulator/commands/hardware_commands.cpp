@@ -9,6 +9,8 @@
 //   rotate landscape-left       # status bar and UIDeviceOrientationDidChangeNotification
 //   activate com.apple.Maps     # as a link or a notification would
 //   device iPad                 # the device becomes another one and boots again
+//   notify com.apple.mobilemail Kim Lunch today?   # TITLE is one word, MESSAGE the rest
+//   activator com.vexa.vgp.onoff.activator         # the gesture assigned to a listener
 #include "sim/simulator/command.h"
 #include "sim/simulator/errors.h"
 #include "sim/simulator/simulator.h"
@@ -39,6 +41,14 @@ void unlockDevice(Simulator& device, const CommandLine& line) {
 }
 void activate(Simulator& device, const CommandLine& line) {
   toSpringBoard(device, line, "activated " + line.arg(0));
+}
+
+void notify(Simulator& device, const CommandLine& line) {
+  toSpringBoard(device, line, "notification from " + line.arg(0));
+}
+void activatorGesture(Simulator& device, const CommandLine& line) {
+  const std::vector<std::string> said = device.call(device.require(kSpringBoard), line.text);
+  device.say("Activator gesture for " + line.arg(0) + ": " + (said.empty() ? "" : said[0]));
 }
 
 void rotate(Simulator& device, const CommandLine& line) {
@@ -74,6 +84,13 @@ const CommandRegistrar kCommands[] = {
     CommandRegistrar({"activate", "activate BUNDLEID",
                       "brings an application up by another route (a link, a notification)", 1, 1,
                       false, &activate}),
+    CommandRegistrar({"notify", "notify BUNDLEID TITLE MESSAGE",
+                      "an application posts a notification (TITLE one word, MESSAGE the rest)", 3,
+                      kAnyCount, false, &notify}),
+    CommandRegistrar({"activator", "activator LISTENER",
+                      "performs the Activator gesture assigned to the listener (refused "
+                      "without Activator or without such a listener)",
+                      1, 1, false, &activatorGesture}),
 };
 
 }  // namespace

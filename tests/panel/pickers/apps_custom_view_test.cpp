@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics/png.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
@@ -11,15 +10,6 @@
 namespace {
 
 using namespace picker_test;
-
-// A small opaque picture at a device path.
-void writePicture(const std::string& devicePath, int side) {
-  gfx::Bitmap pixels(side, side);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) pixels.at(x, y) = gfx::Pixel::fromStraight(200, 120, 40, 255);
-  ASSERT_TRUE(ns::fs::createDirectories(devicePath.substr(0, devicePath.rfind('/'))));
-  ASSERT_TRUE(gfx::writePNG(gfx::Image(std::move(pixels)), *ns::fs::hostPath(devicePath)));
-}
 
 UIView* markTagged(AppsCustomView* item, long tag) {
   auto found = objc::send(item, sel_viewWithTag, tag);

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "panel/pickers/VellgardAllAppsController.h"
 #include "platform/device/device_identity.h"
 #include "platform/foundation/file_manager.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/run_loop.h"
+#include "platform/graphics/png.h"
 #include "platform/uikit/alert_presenter.h"
 #include "platform/uikit/ui_button.h"
 #include "store/panel_settings_file.h"
@@ -64,8 +66,9 @@ inline ns::Value setting(const char* key) {
   return store::PanelSettingsFile::getObjectWithKey(key, false);
 }
 
-inline objc::Ref<VellgardAllAppsController> openPicker() {
-  auto page = objc::make<VellgardAllAppsController>();
+template <typename Page = VellgardAllAppsController>
+objc::Ref<Page> openPicker() {
+  auto page = objc::make<Page>();
   objc::send(page, sel_initForContentSize, CGSize{device::identity().screenWidth, 603});
   return page;
 }
@@ -75,15 +78,25 @@ inline void signalLoaded() {
   ns::NotificationCenter::defaultCenter().post("CheckOnApplicationsVGP");
 }
 
-inline objc::Ref<VellgardAllAppsController> openLoadedPicker() {
-  auto page = openPicker();
+template <typename Page = VellgardAllAppsController>
+objc::Ref<Page> openLoadedPicker() {
+  auto page = openPicker<Page>();
   signalLoaded();
   return page;
 }
 
-inline AppsCustomView* itemNamed(const VellgardAllAppsController* page, const std::string& name) {
-  for (const auto& item : page->appButtonsArray)
-    if (ns::Value(item->appDictionary)["AppName"].description() == name) return item.get();
+// The grid's items, in grid order, and one of them by name.
+template <typename Page>
+std::vector<AppsCustomView*> gridItems(const Page* page) {
+  std::vector<AppsCustomView*> items;
+  for (const auto& child : page->appScrollView->subviews)
+    if (auto* item = objc::cast<AppsCustomView>(child.get())) items.push_back(item);
+  return items;
+}
+template <typename Page>
+AppsCustomView* itemNamed(const Page* page, const std::string& name) {
+  for (AppsCustomView* item : gridItems(page))
+    if (ns::Value(item->appDictionary)["AppName"].description() == name) return item;
   return nullptr;
 }
 
@@ -92,6 +105,15 @@ inline bool touch(AppsCustomView* item) {
   for (const auto& child : item->subviews)
     if (auto* button = objc::cast<UIButton>(child.get())) return button->tap();
   return false;
+}
+
+// A small opaque picture at a device path.
+inline void writePicture(const std::string& devicePath, int side) {
+  gfx::Bitmap pixels(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.at(x, y) = gfx::Pixel::fromStraight(200, 120, 40, 255);
+  ASSERT_TRUE(ns::fs::createDirectories(devicePath.substr(0, devicePath.rfind('/'))));
+  ASSERT_TRUE(gfx::writePNG(gfx::Image(std::move(pixels)), *ns::fs::hostPath(devicePath)));
 }
 
 inline UIAlertView* visibleAlert() { return ui::AlertPresenter::shared().visibleAlert(); }
