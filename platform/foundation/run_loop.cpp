@@ -144,8 +144,9 @@ bool RunLoop::runPending() {
       readable.emplace_back(entry.fd, it->generation);
     }
   }
-  for (auto [fd, generation] : readable) {
+  for (const auto& polled : readable) {
     // A handler may remove or replace sources; call only those still registered as polled.
+    const auto generation = polled.second;
     auto it = std::find_if(state_->sources.begin(), state_->sources.end(),
                            [&](const State::Source& s) { return s.generation == generation; });
     if (it == state_->sources.end()) continue;
