@@ -4,6 +4,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/leave_panel.h"
 #include "panel/observe.h"
 #include "panel/panel_constants.h"
 #include "panel/progress_panel.h"
@@ -104,8 +105,8 @@ void Page_saveNewPassword(objc::id self, objc::SEL) {
   endEditing(self);
   Self* page = asSelf(self);
   if (page->loadHud) return;
-  page->loadHud = panel::showProgressPanel(objc::send(self, sel_view).get(), CGSize{200, 160},
-                                           "Saving Information...");
+  page->loadHud = panel::showPageProgressPanel(objc::send(self, sel_view).get(),
+                                               CGSize{200, 160}, "Saving Information...");
   ns::performSelectorAfterDelay(self, sel_actuallySavePassword, kSaveDelay);
 }
 
@@ -159,11 +160,14 @@ void Page_alertViewClicked(objc::id self, objc::SEL, objc::id alert, long index)
 }
 
 // Only while this page is on top: a late second answer never pops the page
-// under it.
+// under it. A tablet leaves the whole panel.
 void Page_removeController(objc::id self, objc::SEL) {
   auto root = objc::send(self, sel_rootController);
   if (objc::send(root, sel_topViewController).get() != self) return;
-  objc::send(root, sel_popViewControllerAnimated, true);
+  if constexpr (panel::build::kLeavesPanel)
+    panel::leaveWholePanel();
+  else
+    objc::send(root, sel_popViewControllerAnimated, true);
 }
 
 void Page_killAlerts(objc::id self, objc::SEL) {

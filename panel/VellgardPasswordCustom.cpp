@@ -5,11 +5,11 @@
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
 #include "panel/bar_button.h"
+#include "panel/leave_panel.h"
 #include "panel/observe.h"
 #include "panel/panel_constants.h"
 #include "panel/pickers/inventory.h"
 #include "panel/progress_panel.h"
-#include "panel/setup_container.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
@@ -107,7 +107,7 @@ void Page_loadHud(objc::id self, objc::SEL, ns::Value marker) {
   Self* page = asSelf(self);
   const bool adding = !marker.isNone();
   panel::removeProgressPanel(page->loadHud);
-  page->loadHud = panel::showProgressPanel(
+  page->loadHud = panel::showPageProgressPanel(
       page->homeTable, CGSize{240, 160},
       adding ? "Adding New Password..." : "Loading Locked Applications...");
   objc::send(page->homeTable, sel_bringSubviewToFront, page->loadHud.get());
@@ -329,7 +329,7 @@ void Page_saveInformation(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
   if (!page->saveHud) {
     page->saveHud =
-        panel::showProgressPanel(page->homeTable, CGSize{200, 160}, "Saving Information...");
+        panel::showPageProgressPanel(page->homeTable, CGSize{200, 160}, "Saving Information...");
     objc::send(page->homeTable, sel_bringSubviewToFront, page->saveHud.get());
   }
   ns::performSelectorAfterDelay(self, sel_actuallySaveData, kStepDelay);
@@ -422,7 +422,7 @@ objc::Class* VellgardPasswordCustom::cls() {
         k->addMethod(sel_saveInformation, &Page_saveInformation);
         k->addMethod(sel_actuallySaveData, &Page_actuallySaveData);
         k->addMethod(sel_checkForBlanks, &Page_checkForBlanks);
-        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
+        k->addMethod(sel_doneWithPage, &panel::leaveModalPage);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
         k->addMethod(sel_killSaveHud, &Page_killSaveHud);
         k->addMethod(sel_errorAlert_withTitle, &CustomPassAlertViewSettings::errorAlertWithTitle);

@@ -8,13 +8,13 @@
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
 #include "panel/panel_build.h"
+#include "panel/page_orientation.h"
 #include "panel/panel_constants.h"
 #include "panel/toolkit/DLAVAlertView.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/posix/sysctl.h"
 #include "platform/preferences/selectors.h"
-#include "platform/uikit/orientation.h"
 #include "platform/uikit/picker_selectors.h"
 #include "platform/uikit/touch_selectors.h"
 #include "platform/uikit/ui_animation_block.h"
@@ -333,9 +333,7 @@ void Panel_bioCheckFailed(objc::id self, objc::SEL) {
 }  // namespace
 
 CGRect VellgardProSettingsAppDelegate::coverFrame() {
-  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation))
-             ? CGRect{0, 40, 470, 1160}
-             : CGRect{0, -45, 725, 800};
+  return panel::builtInPortrait() ? CGRect{0, 40, 470, 1160} : CGRect{0, -45, 725, 800};
 }
 
 void VellgardProSettingsAppDelegate::setPageEnabled(objc::Object* page, bool enabled) {

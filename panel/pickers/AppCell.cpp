@@ -41,7 +41,13 @@ struct Layout {
   CGPoint customMark;
 };
 
+// A phone's row is laid out from the cell's size; a tablet's at fixed places.
 Layout layoutFor(bool editing, bool warning, double width, double height) {
+  if constexpr (panel::build::kFixedLayout) {
+    if (editing) return {{84, 11}, 213, {45, 7, kIconSide, kIconSide}, {475, 7}, {425, 7}};
+    if (warning) return {{75, 11}, 200, {41, 7, kIconSide, kIconSide}, {330, 5}, {299, 5}};
+    return {{44, 11}, 225, {5, 7, kIconSide, kIconSide}, {330, 5}, {299, 5}};
+  }
   if (editing)
     return {{84, 0.25 * height},
             width - 163,

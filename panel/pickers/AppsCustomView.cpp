@@ -43,7 +43,7 @@ constexpr double kWarningMarkLift = 10;
 constexpr double kFolderIconInset = 5;
 constexpr double kFolderBlurRadius = 10;
 constexpr double kFolderTileCornerRadius = 10;
-constexpr CGSize kNameShadowOffset{1, 1};
+constexpr CGSize kNameShadowOffset = build::kFixedLayout ? CGSize{1, 2} : CGSize{1, 1};
 constexpr double kTouchFlashSeconds = 0.5;
 
 AppsCustomView* asItem(objc::id self) { return static_cast<AppsCustomView*>(self); }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "panel/bar_button.h"
+#include "panel/leave_panel.h"
 #include "panel/observe.h"
 #include "panel/pickers/AppCell.h"
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
 #include "panel/progress_panel.h"
-#include "panel/setup_container.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
@@ -206,7 +206,7 @@ void Page_initUnlockAll(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   if (page->unlockHud) return;  // already under way
   page->unlockHud =
-      panel::showProgressPanel(page->appTable, CGSize{200, 160}, "Unlocking All Applications...");
+      panel::showPageProgressPanel(page->appTable, CGSize{200, 160}, "Unlocking All Applications...");
   objc::send(page->appTable, sel_setUserInteractionEnabled, false);
   ns::performSelectorAfterDelay(self, sel_unlockAll, kUnlockAllDelay);
 }
@@ -249,6 +249,14 @@ void Page_alertViewClicked(objc::id self, objc::SEL, objc::id, long) {
   objc::send(self, sel_doneWithPage);
 }
 
+// A tablet's root page reloads its badges on "VellgardReloadCells", as the
+// whole panel is left.
+void Page_doneWithPage(objc::id self, objc::SEL cmd) {
+  if constexpr (panel::build::kLeavesPanel)
+    ns::NotificationCenter::defaultCenter().post(store::inprocess::kVellgardReloadCells);
+  panel::leaveModalPage(self, cmd);
+}
+
 void Page_killAlerts(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   objc::send(page->unlockAllSheet, sel_dismissWithClickedButtonIndex_animated,
@@ -283,7 +291,7 @@ objc::Class* VellgardCustomLockedSetupController::cls() {
         k->addMethod(sel_unlockAll, &Page_unlockAll);
         k->addMethod(sel_noLockedAppsAlert, &Page_noLockedAppsAlert);
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Page_alertViewClicked);
-        k->addMethod(sel_doneWithPage, &panel::dismissModalPage);
+        k->addMethod(sel_doneWithPage, &Page_doneWithPage);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
       });
   return c;

@@ -61,6 +61,14 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
 
 std::string Page_navigationTitle(objc::id, objc::SEL) { return "Hide Apps"; }
 
+// A tablet never offers Settings or Cydia: hiding either could leave the owner
+// without a way back.
+bool neverHidden(const ns::Value& record) {
+  if constexpr (!panel::build::kHidePickerNotice) return false;
+  const ns::Value& name = record["AppName"];
+  return name.isString() && (name.description() == "Settings" || name.description() == "Cydia");
+}
+
 // Applications and the Newsstand folder, and every hidden entry even when the
 // inventory no longer lists it.
 void Page_doneLoadingApps(objc::id self, objc::SEL) {
@@ -71,7 +79,8 @@ void Page_doneLoadingApps(objc::id self, objc::SEL) {
   }
   page->applicationsArray = picker::readInventoryRecords().value_or(ns::Array());
   std::erase_if(page->applicationsArray, [](const ns::Value& record) {
-    return record[key::kIsFolder].boolValue() && !picker::isNewsstandFolder(record);
+    return (record[key::kIsFolder].boolValue() && !picker::isNewsstandFolder(record)) ||
+           neverHidden(record);
   });
   for (const ns::Value& hidden : page->identifiersArray)
     if (std::find(page->applicationsArray.begin(), page->applicationsArray.end(), hidden) ==
@@ -79,6 +88,18 @@ void Page_doneLoadingApps(objc::id self, objc::SEL) {
       page->applicationsArray.push_back(hidden);
   picker::sortByAppName(page->applicationsArray);
   objc::send(self, sel_finishTableInit);
+}
+
+// Once per settings file, on a tablet: where an unhidden application comes back.
+void explainUnhidingOnce(objc::id self) {
+  if constexpr (!panel::build::kHidePickerNotice) return;
+  if (!PanelSettingsFile::getObjectWithKey(key::kFirstOpenHideApps, false).isNone()) return;
+  objc::send(self, sel_errorAlert_withTitle,
+             std::string("After an application is hidden, when you unhide that app it will not "
+                         "appear in the same location (on your home page) that it was in prior to "
+                         "you hiding it."),
+             std::string("Warning"));
+  PanelSettingsFile::writeDictToSave(ns::Dictionary{{key::kFirstOpenHideApps, "Initiated"}});
 }
 
 void Page_finishTableInit(objc::id self, objc::SEL) {
@@ -91,6 +112,7 @@ void Page_finishTableInit(objc::id self, objc::SEL) {
     objc::send(self, sel_errorAlert_withTitle,
                std::string("Applications could not be loaded, please try again."),
                std::string("Loading Error"));
+  explainUnhidingOnce(self);
 }
 
 // Placed at once: each item keeps the opacity its hidden state gave it.

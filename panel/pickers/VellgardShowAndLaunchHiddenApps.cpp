@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "panel/page_orientation.h"
 #include "panel/pickers/inventory.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/uikit/look_selectors.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_font.h"
@@ -54,16 +56,24 @@ void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {
   picker::layOutGrid(page->appScrollView, objc::send(page->mainAppView, sel_frame).size.width);
 }
 
+// Across the page a third of the way down; on a tablet at a fixed place for
+// the orientation.
+CGRect noHiddenAppsFrame(const CGRect& page) {
+  if constexpr (panel::build::kFixedLayout)
+    return panel::builtInPortrait() ? CGRect{75, 390, 320, 100} : CGRect{195, 340, 320, 100};
+  return CGRect{0, 0.335 * page.size.height, page.size.width, 100};
+}
+
 void Page_showNoHiddenAppsLabel(objc::id self, objc::SEL) {
   Page* page = asPage(self);
-  const CGRect bounds = objc::send(page->mainAppView, sel_frame);
   auto label = objc::make<UILabel>();
-  objc::send(label, sel_initWithFrame,
-             CGRect{0, 0.335 * bounds.size.height, bounds.size.width, 100});
+  objc::send(label, sel_initWithFrame, noHiddenAppsFrame(objc::send(page->mainAppView, sel_frame)));
   objc::send(label, sel_setFont, objc::send(UIFont::cls(), sel_boldSystemFontOfSize, 26.0).get());
   objc::send(label, sel_setTextColor, objc::send(UIColor::cls(), sel_whiteColor).get());
   objc::send(label, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(label, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
+  objc::send(label, sel_setShadowColor, objc::send(UIColor::cls(), sel_blackColor).get());
+  objc::send(label, sel_setShadowOffset, CGSize{2, 1});
   objc::send(label, sel_setText, std::string("No Hidden Applications"));
   objc::send(page->mainAppView, sel_addSubview, label.get());
 }

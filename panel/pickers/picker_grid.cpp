@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "panel/leave_panel.h"
+#include "panel/page_orientation.h"
 #include "platform/preferences/ps_view_controller.h"
-#include "platform/uikit/orientation.h"
 #include "platform/uikit/picker_selectors.h"
-#include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_screen.h"
@@ -33,11 +33,6 @@ constexpr Stage kStages[] = {{0.18f, "Initializing..."},     {0.25f, "Gathering 
                              {0.8f, "Cleaning Up..."},       {1.0f, "Finished!"}};
 
 objc::Ref<objc::Object> clearColor() { return objc::send(UIColor::cls(), sel_clearColor); }
-
-// The orientation a tablet's page is laid out for, read when a view is built.
-bool interfaceIsPortrait() {
-  return ui::orientation::isPortrait(objc::send(UIApplication::shared(), sel_statusBarOrientation));
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void showLoadingDisplay(UIView* page, objc::Ref<UIProgressHUD>& panel, objc::Ref
   const CGPoint origin = !build::kFixedLayout
                              ? CGPoint{(bounds.size.width - kProgressPanelSize.width) / 2,
                                        (bounds.size.height - kProgressPanelSize.height) / 2}
-                         : interfaceIsPortrait() ? CGPoint{136, 315}
+                         : panel::builtInPortrait() ? CGPoint{136, 315}
                                                  : CGPoint{270, 315};
   objc::send(panel, sel_initWithFrame,
              CGRect{origin.x, origin.y, kProgressPanelSize.width, kProgressPanelSize.height});
@@ -153,7 +148,7 @@ void layOutPhoneGrid(const std::vector<AppsCustomView*>& items, UIScrollView* sc
 
 // Fixed columns for the orientation the grid is built in: 5 in portrait, 7 in landscape.
 void layOutTabletGrid(const std::vector<AppsCustomView*>& items, UIScrollView* scroll) {
-  const bool portrait = interfaceIsPortrait();
+  const bool portrait = panel::builtInPortrait();
   const int columns = portrait ? 5 : 7;
   const double step = portrait ? 93 : 105;
   double y = 75;
@@ -189,8 +184,7 @@ void layOutGrid(UIScrollView* scroll, double pageWidth) {
 void Grid_willRotate(objc::id self, objc::SEL cmd, long orientation, double duration) {
   PSViewController::cls()->lookup(sel_willRotateToInterfaceOrientation_duration)(
       self, cmd, orientation, duration);
-  if (objc::Class* panel = objc::getClass("VellgardProSettingsAppDelegate"))
-    objc::send(panel, sel_popAllControllers);
+  panel::leaveWholePanel();
 }
 
 }  // namespace picker

@@ -74,6 +74,9 @@ std::string describeView(const ViewNode& node) {
       number(f.size.height) + ")");
   if (node.textColor) add("color " + hexColor(*node.textColor));
   if (node.background) add("background " + hexColor(*node.background));
+  if (node.shadowColor)
+    add("shadow " + hexColor(*node.shadowColor) + " (" + number(node.shadowOffset.width) + "," +
+        number(node.shadowOffset.height) + ")");
   return line;
 }
 

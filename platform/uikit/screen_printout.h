@@ -22,12 +22,14 @@
 //         [level L] [alpha A] [disabled] [selected] [on|off] [secure]
 //         [keyboard default|ascii|number-pad] [editing] [value V] [content WxH]
 //         [no indicators] (X,Y WxH) [color #RRGGBB[AA]] [background #RRGGBB[AA]]
+//         [shadow #RRGGBB[AA] (DX,DY)]
 // TEXT is what the view shows (a label's text, a button's title, a field's
 // text with a dot a character when secure, the text a view drew itself); a
 // placeholder is written while the field is empty; the frame is in screen
-// points; a colour's AA (alpha) is written when it is not opaque. Only what
-// is set and not the default is written, so "UISwitch label "Lock" on" or
-// "AppsCustomView tag 3 (" match whole facts.
+// points; the shadow is a text's, with its offset; a colour's AA (alpha) is
+// written when it is not opaque. Only what is set and not the default is
+// written, so "UISwitch label "Lock" on" or "AppsCustomView tag 3 (" match
+// whole facts.
 //
 // The simulator's `screen` starts with "front: BUNDLEID, ORIENTATION" (and
 // ", display off", then nothing else), and puts "BUNDLEID:" before each

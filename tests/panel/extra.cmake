@@ -20,6 +20,10 @@ foreach(panel_test root_controller_test first_time_setup_test password_gate_test
       VGP_PANEL_ENTRY="${PROJECT_SOURCE_DIR}/resources/PreferenceLoader/VellgardProSettings8.plist")
   endif()
 endforeach()
+# The tablet panel's rows: the same picker sources built for the tablet.
+if(TARGET app_cell_tablet_test)
+  target_link_libraries(app_cell_tablet_test PRIVATE panel_pickers_tablet)
+endif()
 if(TARGET slider_value_popup_view_test)
   target_link_libraries(slider_value_popup_view_test PRIVATE panel_toolkit)
 endif()
