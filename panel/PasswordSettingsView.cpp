@@ -105,8 +105,8 @@ void Page_saveNewPassword(objc::id self, objc::SEL) {
   endEditing(self);
   Self* page = asSelf(self);
   if (page->loadHud) return;
-  page->loadHud = panel::showPageProgressPanel(objc::send(self, sel_view).get(),
-                                               CGSize{200, 160}, "Saving Information...");
+  page->loadHud = panel::showPageProgressPanel(objc::send(self, sel_view).get(), CGSize{200, 160},
+                                               "Saving Information...");
   ns::performSelectorAfterDelay(self, sel_actuallySavePassword, kSaveDelay);
 }
 

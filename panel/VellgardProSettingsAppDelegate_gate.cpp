@@ -7,8 +7,8 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
-#include "panel/panel_build.h"
 #include "panel/page_orientation.h"
+#include "panel/panel_build.h"
 #include "panel/panel_constants.h"
 #include "panel/toolkit/DLAVAlertView.h"
 #include "platform/foundation/notification_center.h"
@@ -68,8 +68,10 @@ void Panel_setupDefaultImage(objc::id self, objc::SEL) {
   }
   auto cover = objc::make<UIImageView>();
   objc::send(cover, sel_initWithFrame, frame);
-  if constexpr (build::kFixedLayout)
+  if constexpr (build::kFixedLayout) {
     objc::send(cover, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_blackColor).get());
+    objc::send(cover, sel_setContentMode, UIViewContentModeCenter);
+  }
   objc::send(cover, sel_setImage,
              objc::send(UIImage::cls(), sel_imageWithContentsOfFile,
                         bundleImage("VellgardProMainImage.png"))

@@ -205,8 +205,8 @@ void Page_actionSheetClicked(objc::id self, objc::SEL, objc::id sheet, long inde
 void Page_initUnlockAll(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   if (page->unlockHud) return;  // already under way
-  page->unlockHud =
-      panel::showPageProgressPanel(page->appTable, CGSize{200, 160}, "Unlocking All Applications...");
+  page->unlockHud = panel::showPageProgressPanel(page->appTable, CGSize{200, 160},
+                                                 "Unlocking All Applications...");
   objc::send(page->appTable, sel_setUserInteractionEnabled, false);
   ns::performSelectorAfterDelay(self, sel_unlockAll, kUnlockAllDelay);
 }

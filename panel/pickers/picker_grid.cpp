@@ -65,7 +65,7 @@ void showLoadingDisplay(UIView* page, objc::Ref<UIProgressHUD>& panel, objc::Ref
                              ? CGPoint{(bounds.size.width - kProgressPanelSize.width) / 2,
                                        (bounds.size.height - kProgressPanelSize.height) / 2}
                          : panel::builtInPortrait() ? CGPoint{136, 315}
-                                                 : CGPoint{270, 315};
+                                                    : CGPoint{270, 315};
   objc::send(panel, sel_initWithFrame,
              CGRect{origin.x, origin.y, kProgressPanelSize.width, kProgressPanelSize.height});
   objc::send(panel, sel_setText, std::string("Please Wait... Loading Applications"));

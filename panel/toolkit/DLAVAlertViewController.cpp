@@ -6,6 +6,7 @@
 
 #include "panel/toolkit/DLAVAlertView.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_device.h"
@@ -134,9 +135,8 @@ DLAVAlertViewController* DLAVAlertViewController::shared() {
 }
 
 void DLAVAlertViewController::setUp() {
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
   window = objc::make<UIWindow>();
-  objc::send(window, sel_initWithFrame, screen);
+  objc::send(window, sel_initWithFrame, CGRect{});
   objc::send(window, sel_setWindowLevel, UIWindowLevelAlert);
   objc::send(window, sel_setHidden, true);
   UIView* container = containerOf(this);
@@ -144,11 +144,15 @@ void DLAVAlertViewController::setUp() {
 
   backdrop = objc::cast<UIButton>(
       objc::send(UIButton::cls(), sel_buttonWithType, UIButtonTypeCustom).get());
-  objc::send(backdrop, sel_setFrame, objc::send(container, sel_bounds));
   objc::send(backdrop, sel_setAlpha, 0.0);
   objc::send(backdrop, sel_addTarget_action_forControlEvents, static_cast<objc::id>(this),
              std::string(sel_backdropTapped.name), UIControlEventTouchUpInside);
   objc::send(container, sel_addSubview, static_cast<objc::id>(backdrop.get()));
+  fitToScreen();
+
+  ns::NotificationCenter::defaultCenter().addObserver(
+      this, UIDeviceOrientationDidChangeNotification, {},
+      [this](const ns::Notification&) { fitToScreen(); });
 
   ns::NotificationCenter::defaultCenter().addObserver(
       this, UIKeyboardWillChangeFrameNotification, {}, [this](const ns::Notification& note) {
@@ -161,6 +165,15 @@ void DLAVAlertViewController::setUp() {
             value(UIKeyboardAnimationDurationUserInfoKey).doubleValue(),
             value(UIKeyboardAnimationCurveUserInfoKey).integerValue());
       });
+}
+
+void DLAVAlertViewController::fitToScreen() {
+  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  const CGRect whole{0, 0, screen.size.width, screen.size.height};
+  objc::send(window, sel_setFrame, screen);
+  objc::send(containerOf(this), sel_setFrame, whole);
+  objc::send(backdrop, sel_setFrame, whole);
+  if (DLAVAlertView* top = topAlertView()) centerAlertView(top);
 }
 
 DLAVAlertView* DLAVAlertViewController::topAlertView() const {

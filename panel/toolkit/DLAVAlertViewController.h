@@ -57,5 +57,7 @@ class DLAVAlertViewController : public UIViewController {
 
  private:
   void setUp();
+  // The window and backdrop cover the screen as it is now (the device turns).
+  void fitToScreen();
   void keyboardWillChangeFrame(const CGRect& end, double duration, long curve);
 };

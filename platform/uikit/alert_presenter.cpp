@@ -52,7 +52,13 @@ void AlertPresenter::showNextWaiting() {
 
 void AlertPresenter::putOnScreen(objc::Ref<UIAlertView> alert) {
   visible_ = alert;
-  window_ = makeDialogWindow();
+  // Turned, the alert keeps its size and its fields their text and focus: it is only centred again.
+  window_ = makeDialogWindow([alert = alert.get()](CGSize screen) {
+    CGRect frame = objc::send(alert, sel_frame);
+    frame.origin =
+        CGPoint{(screen.width - frame.size.width) / 2, (screen.height - frame.size.height) / 2};
+    objc::send(alert, sel_setFrame, frame);
+  });
   alert->layOut(window_->frame.size);
   objc::send(window_, sel_addSubview, static_cast<objc::id>(alert.get()));
   previousKeyWindow_ = UIApplication::shared()->keyWindow.get();

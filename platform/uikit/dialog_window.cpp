@@ -1,6 +1,8 @@
 #include "platform/uikit/dialog_window.h"
 
+#include "platform/foundation/notification_center.h"
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/toolkit_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
@@ -12,10 +14,14 @@ namespace {
 
 constexpr double kBackdropAlpha = 0.4;
 
+CGRect screenBounds() {
+  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+}
+
 }  // namespace
 
-objc::Ref<UIWindow> makeDialogWindow() {
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+objc::Ref<UIWindow> makeDialogWindow(std::function<void(CGSize)> layOut) {
+  const CGRect screen = screenBounds();
   auto window = objc::make<UIWindow>();
   objc::send(window, sel_initWithFrame, screen);
   objc::send(window, sel_setWindowLevel, UIWindowLevelAlert);
@@ -24,6 +30,17 @@ objc::Ref<UIWindow> makeDialogWindow() {
   objc::send(backdrop, sel_initWithFrame, screen);
   objc::send(backdrop, sel_setBackgroundColor, UIColor::withRGBA(0, 0, 0, kBackdropAlpha).get());
   objc::send(window, sel_addSubview, backdrop.get());
+  ns::NotificationCenter::defaultCenter().addObserver(
+      window.get(), UIDeviceOrientationDidChangeNotification, {},
+      [window = objc::WeakPtr<UIWindow>(window.get()),
+       backdrop = objc::WeakPtr<UIView>(backdrop.get()),
+       layOut = std::move(layOut)](const ns::Notification&) {
+        if (!window || !backdrop || objc::send(window.get(), sel_isHidden)) return;
+        const CGRect turned = screenBounds();
+        objc::send(window.get(), sel_setFrame, turned);
+        objc::send(backdrop.get(), sel_setFrame, turned);
+        layOut(turned.size);
+      });
   return window;
 }
 

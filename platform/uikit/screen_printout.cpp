@@ -55,6 +55,7 @@ std::string describeView(const ViewNode& node) {
   if (!node.label.empty()) add("label " + quoted(node.label));
   if (node.tag != 0) add("tag " + std::to_string(node.tag));
   if (!node.image.empty()) add("image " + quoted(node.image));
+  if (!node.image.empty() && node.imageCentred) add("centred");
   if (!node.placeholder.empty() && node.text.empty())
     add("placeholder " + quoted(node.placeholder));
   if (node.windowLevel && *node.windowLevel != 0) add("level " + number(*node.windowLevel));

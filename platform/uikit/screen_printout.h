@@ -18,14 +18,15 @@
 //         UIButton "Cancel" (52.5,369 270x44) color #007aff
 //
 // A view's line: what names it, its state, where it is, its colours:
-//   CLASS ["TEXT"] [id "ID"] [label "LABEL"] [tag N] [image "FILE"] [placeholder "TEXT"]
+//   CLASS ["TEXT"] [id "ID"] [label "LABEL"] [tag N] [image "FILE" [centred]] [placeholder "TEXT"]
 //         [level L] [alpha A] [disabled] [selected] [on|off] [secure]
 //         [keyboard default|ascii|number-pad] [editing] [value V] [content WxH]
 //         [no indicators] (X,Y WxH) [color #RRGGBB[AA]] [background #RRGGBB[AA]]
 //         [shadow #RRGGBB[AA] (DX,DY)]
 // TEXT is what the view shows (a label's text, a button's title, a field's
 // text with a dot a character when secure, the text a view drew itself); a
-// placeholder is written while the field is empty; the frame is in screen
+// placeholder is written while the field is empty; a centred image is shown
+// at its own size in the middle of the view; the frame is in screen
 // points; the shadow is a text's, with its offset; a colour's AA (alpha) is
 // written when it is not opaque. Only what is set and not the default is
 // written, so "UISwitch label "Lock" on" or "AppsCustomView tag 3 (" match

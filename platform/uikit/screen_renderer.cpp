@@ -39,12 +39,13 @@ std::string captionBeside(const ViewNode& node, const ViewNode* parent) {
   return "";
 }
 
-// An image shown at its own size (smaller when it does not fit), centred.
-CGRect centredAtOwnSize(const gfx::Image& image, CGRect frame) {
+// An image shown at its own size, centred (made smaller to fit when asked).
+CGRect centredAtOwnSize(const gfx::Image& image, CGRect frame, bool shrinkToFit) {
   const gfx::Size size = image.size();
   if (size.width <= 0 || size.height <= 0) return frame;
   const double factor =
-      std::min({1.0, frame.size.width / size.width, frame.size.height / size.height});
+      shrinkToFit ? std::min({1.0, frame.size.width / size.width, frame.size.height / size.height})
+                  : 1.0;
   const double width = size.width * factor, height = size.height * factor;
   return CGRect{frame.origin.x + (frame.size.width - width) / 2,
                 frame.origin.y + (frame.size.height - height) / 2, width, height};
@@ -96,8 +97,11 @@ class Renderer {
     }
     std::optional<gfx::Image> pixels = images_ ? images_(node) : std::nullopt;
     if (!pixels) return;
-    // A button shows its image as it is; an image view fills itself with it.
-    paint_.image(*pixels, isButton(node) ? centredAtOwnSize(*pixels, node.frame) : node.frame);
+    // A button shows its image as it is (made smaller to fit); an image view
+    // fills itself with it unless it centres it at its own size.
+    const bool atOwnSize = isButton(node) || node.imageCentred;
+    paint_.image(*pixels,
+                 atOwnSize ? centredAtOwnSize(*pixels, node.frame, isButton(node)) : node.frame);
   }
 
   void drawText(const ViewNode& node, const ViewNode* parent) {

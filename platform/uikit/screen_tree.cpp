@@ -114,6 +114,7 @@ void writeNode(const ViewNode& node, int depth, std::vector<std::string>& lines)
   w.put("image", node.image);
   w.put("imagePath", node.imagePath);
   if (node.imageScale != 1) w.put("imageScale", node.imageScale);
+  w.flag("imageCentred", node.imageCentred);
   w.rect("frame", node.frame);
   w.rect("visible", node.visible);
   if (node.alpha != 1) w.put("alpha", node.alpha);
@@ -218,6 +219,7 @@ ViewNode readNode(const Fields& f) {
   node.imagePath = text("imagePath");
   if (std::optional<double> scale = numberField(f, "imageScale"); scale && *scale > 0)
     node.imageScale = *scale;
+  node.imageCentred = has("imageCentred");
   node.frame = rectField(f, "frame");
   node.visible = rectField(f, "visible");
   node.alpha = numberField(f, "alpha").value_or(1);

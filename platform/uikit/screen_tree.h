@@ -30,13 +30,14 @@ struct ViewNode {
   std::string identifier;  // accessibilityIdentifier
   std::string label;       // accessibilityLabel
   long tag = 0;
-  std::string text;         // a label's text, a button's title, a field's text, drawn text
-  std::string placeholder;  // a text field's, shown while it is empty
-  std::string image;        // the image's file name, or the name of a stand-in image
-  std::string imagePath;    // the device path of an image read from a file
-  double imageScale = 1;    // that image's pixels per point
-  CGRect frame;             // in screen coordinates
-  CGRect visible;           // the part not clipped away (by the screen or a clipping ancestor)
+  std::string text;           // a label's text, a button's title, a field's text, drawn text
+  std::string placeholder;    // a text field's, shown while it is empty
+  std::string image;          // the image's file name, or the name of a stand-in image
+  std::string imagePath;      // the device path of an image read from a file
+  double imageScale = 1;      // that image's pixels per point
+  bool imageCentred = false;  // drawn at its own size in the middle, not stretched to the frame
+  CGRect frame;               // in screen coordinates
+  CGRect visible;             // the part not clipped away (by the screen or a clipping ancestor)
   double alpha = 1;
   bool hidden = false;
   bool interactive = true;  // userInteractionEnabled

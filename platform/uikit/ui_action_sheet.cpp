@@ -95,7 +95,7 @@ bool Sheet_isVisible(objc::id self, objc::SEL) { return asSheet(self)->visible; 
 UIActionSheet* UIActionSheet::visibleSheet() { return shownSheet().get(); }
 
 void UIActionSheet::show() {
-  window_ = ui::makeDialogWindow();
+  window_ = ui::makeDialogWindow([this](CGSize screen) { layOut(screen); });
   layOut(window_->frame.size);
   objc::send(window_, sel_addSubview, static_cast<objc::id>(this));
   objc::send(window_, sel_setHidden, false);

@@ -12,6 +12,10 @@ objc::Ref<objc::Object> ImageView_image(objc::id self, objc::SEL) {
 void ImageView_setImage(objc::id self, objc::SEL, objc::id image) {
   asImageView(self)->image = objc::cast<UIImage>(image);
 }
+long ImageView_contentMode(objc::id self, objc::SEL) { return asImageView(self)->contentMode; }
+void ImageView_setContentMode(objc::id self, objc::SEL, long mode) {
+  asImageView(self)->contentMode = mode;
+}
 // The view takes the image's size in points.
 objc::id ImageView_initWithImage(objc::id self, objc::SEL, objc::id image) {
   objc::send(self, sel_setImage, image);
@@ -26,6 +30,7 @@ objc::id ImageView_initWithImage(objc::id self, objc::SEL, objc::id image) {
 void UIImageView::describe(ui::ViewNode& node) const {
   UIView::describe(node);
   if (image) image->describe(node);
+  node.imageCentred = contentMode == UIViewContentModeCenter;
 }
 
 objc::Class* UIImageView::cls() {
@@ -34,6 +39,8 @@ objc::Class* UIImageView::cls() {
         k->addMethod(sel_initWithImage, &ImageView_initWithImage);
         k->addMethod(sel_image, &ImageView_image);
         k->addMethod(sel_setImage, &ImageView_setImage);
+        k->addMethod(sel_contentMode, &ImageView_contentMode);
+        k->addMethod(sel_setContentMode, &ImageView_setContentMode);
       });
   return c;
 }

@@ -18,7 +18,6 @@ class AppCellRowTest : public testing::Test {
   static constexpr double kHeight = 50;
 
  protected:
-
   void makeRow(double width) {
     writePicture(picker::kLockMarkImage, 29);
     writePicture(picker::kPasswordMarkImage, 18);

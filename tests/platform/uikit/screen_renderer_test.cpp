@@ -53,6 +53,11 @@ struct Picture {
     image.image = "dot.png";
     image.imagePath = "/Applications/Test.app/dot.png";
     window.children.push_back(image);
+    // The same 4 x 4 image at its own size in the middle of a 10 x 10 view.
+    ui::ViewNode centred = image;
+    centred.frame = CGRect{30, 5, 10, 10};
+    centred.imageCentred = true;
+    window.children.push_back(centred);
     // A round tile that cuts its square content at its corners.
     ui::ViewNode tile = view(CGRect{5, 35, 20, 20}, std::nullopt);
     tile.cornerRadius = 10;
@@ -99,6 +104,8 @@ TEST(ScreenRenderer, DrawsWhatAPersonSeesWhereTheTreeSays) {
       {"a hidden view is not drawn", 25, 10, {255, 0, 0}},
       {"white at half alpha over red", 10, 25, {255, 128, 128}},
       {"the image, stretched over its view", 25, 25, {0, 255, 0}},
+      {"a centred image in the middle of its view", 35, 10, {0, 255, 0}},
+      {"... and not beyond its own size", 32, 7, {255, 0, 0}},
       {"inside a round tile", 15, 45, {0, 0, 255}},
       {"the corner a round tile cuts away", 5.5, 35.5, {255, 0, 0}},
   };
@@ -107,7 +114,8 @@ TEST(ScreenRenderer, DrawsWhatAPersonSeesWhereTheTreeSays) {
     EXPECT_TRUE(near(seen, p.colour))
         << p.what << ": saw " << seen.r << "," << seen.g << "," << seen.b;
   }
-  EXPECT_EQ(tree.imagesAsked, std::vector<std::string>{"/Applications/Test.app/dot.png"});
+  EXPECT_EQ(tree.imagesAsked, (std::vector<std::string>{"/Applications/Test.app/dot.png",
+                                                        "/Applications/Test.app/dot.png"}));
 
   // Black text: some of the label's pixels are dark, whatever the font.
   int dark = 0;

@@ -98,6 +98,7 @@ TEST(ScreenTree, CarriesWhatPicturesNeed) {
   auto sharp = UIImage::named("/Library/icon@2x.png");
   sharp->picture = gfx::Image(gfx::Bitmap(120, 80), 2);
   objc::send(icon, sel_setImage, sharp.get());
+  objc::send(icon, sel_setContentMode, UIViewContentModeCenter);
 
   std::optional<ui::ScreenTree> copy = ui::decodeScreen(ui::encodeScreen(ui::snapshotScreen()));
   ASSERT_TRUE(copy);
@@ -114,6 +115,7 @@ TEST(ScreenTree, CarriesWhatPicturesNeed) {
   EXPECT_EQ(text.numberOfLines, 2);
   EXPECT_EQ(shape.children[1].imagePath, "/Library/icon@2x.png");
   EXPECT_EQ(shape.children[1].imageScale, 2);
+  EXPECT_TRUE(shape.children[1].imageCentred);
   EXPECT_FALSE(screen.window->subviews[0]->layer);  // made only when asked for
 }
 

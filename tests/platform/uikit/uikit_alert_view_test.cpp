@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/alert_presenter.h"
+#include "platform/uikit/orientation.h"
+#include "platform/uikit/ui_screen.h"
 #include "platform/uikit/user_actions.h"
 
 namespace {
@@ -151,6 +153,27 @@ TEST(UIAlertView, TheWindowSystemHoldsAShownAlertAndTheDelegateIsWeak) {
   EXPECT_FALSE(objc::send(weakAlert.get(), sel_delegate));
   weakAlert.get()->tapButton(0);
   EXPECT_FALSE(weakAlert);
+}
+
+// Turning the device turns the alert's window and backdrop with the screen;
+// the alert keeps its size and stays in the middle.
+TEST(UIAlertView, TheDialogWindowFollowsTheTurnedScreen) {
+  auto alert = makeAlert("Title", nullptr, "Cancel", {"OK"});
+  objc::send(alert, sel_show);
+  const CGRect before = objc::send(alert, sel_frame);
+  for (const char* name : {"landscape-left", "portrait"}) {
+    SCOPED_TRACE(name);
+    ui::orientation::rotate(*ui::orientation::fromName(name));
+    const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+    auto* window = objc::cast<UIView>(objc::send(alert, sel_superview).get());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(objc::send(window, sel_frame), screen);
+    EXPECT_EQ(objc::send(window->subviews.front(), sel_frame), screen);  // the backdrop
+    const CGRect frame = objc::send(alert, sel_frame);
+    EXPECT_EQ(frame.size, before.size);
+    EXPECT_EQ(frame.origin.x, (screen.size.width - frame.size.width) / 2);
+    EXPECT_EQ(frame.origin.y, (screen.size.height - frame.size.height) / 2);
+  }
 }
 
 TEST(UITextField, TheDelegateIsAskedBeforeEachKeystrokeAndANoDropsIt) {
