@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr std::size_t kColumns = 4;
+constexpr std::size_t kLandscapeColumns = 5;  // a turned tablet's
 constexpr double kTop = 40;
 constexpr double kRowHeight = 120;
 constexpr double kDockHeight = 120;
@@ -46,20 +47,20 @@ void configure(SBIconView* view, bool dimmed) {
   view->configure(look);
 }
 
-// Puts the views of the visible icons into `parent` in rows of four, from
-// `top` down, closer together when they would not fit.
+// Puts the views of the visible icons into `parent` in rows of `columns`,
+// from `top` down, closer together when they would not fit.
 void placeIcons(UIView* parent, const std::vector<objc::Ref<SBIcon>>& all, int location, double top,
-                bool dimmed) {
+                bool dimmed, std::size_t columns) {
   const std::vector<SBIcon*> icons = visibleIcons(all);
-  const double column = parent->frame.size.width / kColumns;
-  const double rows = static_cast<double>((icons.size() + kColumns - 1) / kColumns);
+  const double column = parent->frame.size.width / static_cast<double>(columns);
+  const double rows = static_cast<double>((icons.size() + columns - 1) / columns);
   const double rowHeight =
       rows > 0 ? std::min(kRowHeight, (parent->frame.size.height - top) / rows) : kRowHeight;
   for (std::size_t i = 0; i < icons.size(); ++i) {
     SBIconView* view = SBIconController::shared()->iconViewFor(icons[i], location);
     const double x =
-        column * static_cast<double>(i % kColumns) + (column - SBIconView::kSize.width) / 2;
-    const double y = top + rowHeight * static_cast<double>(i / kColumns);
+        column * static_cast<double>(i % columns) + (column - SBIconView::kSize.width) / 2;
+    const double y = top + rowHeight * static_cast<double>(i / columns);
     objc::send(view, sel_setFrame, CGRect{x, y, SBIconView::kSize.width, SBIconView::kSize.height});
     objc::send(parent, sel_addSubview, static_cast<objc::id>(view));
     configure(view, dimmed);
@@ -106,6 +107,7 @@ void layOutHomeScreen() {
   for (const auto& view : std::exchange(laidOut(), {}))
     objc::send(view.lock(), sel_removeFromSuperview);
   const CGSize size = window->frame.size;
+  const std::size_t columns = size.width > size.height ? kLandscapeColumns : kColumns;
   SBIconController* icons = SBIconController::shared();
 
   SBFolder* open = icons->openFolder.get();
@@ -114,12 +116,13 @@ void layOutHomeScreen() {
   auto home = makeArea(window, CGRect{0, 0, size.width, size.height - kDockHeight}, "home screen");
   if (objc::send(icons, sel_isEditing))
     objc::send(home, sel_setAccessibilityLabel, std::string("editing"));
-  placeIcons(home.get(), icons->model->rootFolder->icons, kSBIconLocationHomeScreen, kTop, dimmed);
+  placeIcons(home.get(), icons->model->rootFolder->icons, kSBIconLocationHomeScreen, kTop, dimmed,
+             columns);
 
   auto dock =
       makeArea(window, CGRect{0, size.height - kDockHeight, size.width, kDockHeight}, "dock");
   objc::send(dock, sel_setBackgroundColor, UIColor::withRGBA(1, 1, 1, 0.3).get());
-  placeIcons(dock.get(), icons->model->dock, kSBIconLocationDock, 12, dimmed);
+  placeIcons(dock.get(), icons->model->dock, kSBIconLocationDock, 12, dimmed, columns);
 
   if (!open) return;
   auto folder = objc::make<SBFolderView>();
@@ -134,7 +137,7 @@ void layOutHomeScreen() {
   objc::send(title, sel_setTextColor, UIColor::withRGBA(1, 1, 1, 1).get());
   objc::send(folder, sel_addSubview, title.get());
   placeIcons(folder.get(), open->icons, kSBIconLocationFolder, kTop + kFolderTitleHeight + 20,
-             false);
+             false, columns);
   addToWindow(window, folder.get());
 }
 

@@ -1,5 +1,5 @@
 // What SpringBoard shows in its own window: the home screen's icons in rows
-// of four from the top, the dock along the bottom, and, while a folder is
+// of four (five in a turned tablet's wider window) from the top, the dock along the bottom, and, while a folder is
 // open, an SBFolderView over them with the folder's name and its icons (a
 // touch beside the icons closes the folder), the icons behind it dimmed.
 // Only icons the model answers isIconVisible: for are shown; every icon view

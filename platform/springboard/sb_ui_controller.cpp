@@ -1,9 +1,13 @@
 #include "platform/springboard/sb_ui_controller.h"
 
+#include "platform/foundation/notification_center.h"
 #include "platform/uikit/controller_selectors.h"
+#include "platform/uikit/orientation.h"
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_device.h"
 #include "platform/uikit/ui_screen.h"
 
+#include "platform/springboard/home_screen_view.h"
 #include "platform/springboard/sb_app_switcher_controller.h"
 #include "platform/springboard/sb_application_icon.h"
 #include "platform/springboard/sb_icon_controller.h"
@@ -11,6 +15,10 @@
 namespace {
 
 SBUIController* asUI(objc::id self) { return static_cast<SBUIController*>(self); }
+
+CGRect screenBounds() {
+  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+}
 
 objc::Ref<objc::Object> UI_sharedInstance(objc::id, objc::SEL) {
   return objc::Ref<objc::Object>(SBUIController::shared());
@@ -75,13 +83,21 @@ SBUIController* SBUIController::shared() {
   return controller.get();
 }
 
+// A tablet's home screen turns with the device; a phone's stays upright.
 void SBUIController::makeWindow() {
   if (window) return;
   window = objc::make<UIWindow>();
-  objc::send(window, sel_initWithFrame,
-             objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds));
+  objc::send(window, sel_initWithFrame, screenBounds());
   objc::send(window, sel_setBackgroundColor, UIColor::withRGBA(0.12, 0.23, 0.37, 1).get());
   objc::send(window, sel_makeKeyAndVisible);
+  if (objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) !=
+      UIUserInterfaceIdiomPad)
+    return;
+  ns::NotificationCenter::defaultCenter().addObserver(
+      window.get(), UIDeviceOrientationDidChangeNotification, {}, [this](const ns::Notification&) {
+        objc::send(window, sel_setFrame, screenBounds());
+        sb::layOutHomeScreen();
+      });
 }
 
 objc::Class* SBUIController::cls() {
