@@ -56,15 +56,7 @@ objc::id Setup_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   objc::send(self, sel_setSpecifiers,
              objc::send(self, sel_loadSpecifiersFromPlistName_target,
                         std::string(panel::kSetupPage), self));
-  auto item = objc::send(self, sel_navigationItem);
-  objc::send(
-      item, sel_setRightBarButtonItem,
-      static_cast<objc::id>(
-          panel::barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
-  objc::send(
-      item, sel_setLeftBarButtonItem,
-      static_cast<objc::id>(
-          panel::barButton("Cancel", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
+  panel::addSaveAndLeaveButtons(self, "Cancel");
   asSelf(self)->IsNumber = true;
   objc::Ref<objc::Object> page(self);
   ns::RunLoop::main().schedule(0.5, [page] { objc::send(page, sel_turnKeyboard); });

@@ -70,15 +70,7 @@ objc::id Page_initForContentSize(objc::id self, objc::SEL cmd, CGSize size) {
   page->view = page->homeTable;
   panel::observe(self, store::inprocess::kVellgardKillAlerts, sel_killAlerts);
   objc::send(self, sel_setTitle, objc::send(self, sel_navigationTitle));
-  auto item = objc::send(self, sel_navigationItem);
-  objc::send(
-      item, sel_setRightBarButtonItem,
-      static_cast<objc::id>(
-          panel::barButton("Save", UIBarButtonItemStyleDone, self, "saveInformation").get()));
-  objc::send(
-      item, sel_setLeftBarButtonItem,
-      static_cast<objc::id>(
-          panel::barButton("Close", UIBarButtonItemStyleBordered, self, "doneWithPage").get()));
+  panel::addSaveAndLeaveButtons(self, "Close");
   return self;
 }
 
