@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "panel/toolkit/DLAVAlertViewTextField.h"
+#include "platform/uikit/ca_layer.h"
+#include "platform/uikit/look_selectors.h"
 #include "platform/uikit/text_layout.h"
 
 bool DLAVAlertView::buttonsArePaired() const { return buttons.size() == 2 && pairButtons; }
@@ -82,6 +84,13 @@ void DLAVAlertView::layout() {
   const DLAVAlertViewTheme& look = *theme;
   const double width = contentWidth();
   objc::send(this, sel_setBackgroundColor, static_cast<objc::id>(look.backgroundColor.get()));
+  // Rounded, with the theme's shadow round it (no clipping, which would cut the shadow off).
+  auto layer = objc::send(this, sel_layer);
+  objc::send(layer, sel_setCornerRadius, look.cornerRadius);
+  objc::send(layer, sel_setShadowColor, static_cast<objc::id>(look.shadowColor.get()));
+  objc::send(layer, sel_setShadowOpacity, look.shadowOpacity);
+  objc::send(layer, sel_setShadowRadius, look.shadowRadius);
+  objc::send(layer, sel_setShadowOffset, look.shadowOffset);
 
   for (const auto& line : separatorLines) objc::send(line, sel_removeFromSuperview);
   separatorLines.clear();

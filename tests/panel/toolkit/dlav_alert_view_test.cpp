@@ -16,6 +16,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/graphics/screen.h"
+#include "platform/uikit/ca_layer.h"
 #include "platform/uikit/ui_animation.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_keyboard.h"
@@ -289,6 +290,13 @@ TEST_F(DLAVAlertViewTest, ThePasswordGateIs325PointsWideInTheMiddleOfA375PointSc
   // Title, one field row and the button row, each row under a half-point line.
   const double title = 18 + std::ceil(17 * 1.1933) + 15;
   EXPECT_DOUBLE_EQ(frame.size.height, title + 0.5 + 33 + 0.5 + 44);
+  // The theme's rounded corners and shadow are on the alert's layer.
+  const CALayer* layer = CALayer::of(gate.get());
+  EXPECT_EQ(layer->cornerRadius, 8);
+  EXPECT_FALSE(layer->masksToBounds);
+  EXPECT_EQ(layer->shadowOpacity, 0.5);
+  EXPECT_EQ(layer->shadowRadius, 20);
+  EXPECT_EQ(layer->shadowOffset, (CGSize{0, 0}));
 }
 
 TEST_F(DLAVAlertViewTest, TwoButtonsPairUnlessToldNotToAndTheRightOneIsBold) {
