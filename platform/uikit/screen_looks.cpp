@@ -167,7 +167,29 @@ void drawCaret(Painter& paint, const ViewNode& node, double textEnd) {
              1);
 }
 
+// A tablet's hide key: a keyboard with a chevron pointing down under it.
+void drawHideKeyboardGlyph(Painter& paint, const ViewNode& key) {
+  cairo_t* cr = paint.cr();
+  const double x = key.frame.origin.x + key.frame.size.width / 2 - 13;
+  const double y = key.frame.origin.y + key.frame.size.height / 2 - 12;
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_rectangle(cr, x, y, 26, 15);
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 5; ++column)
+      cairo_rectangle(cr, x + 3 + 4.4 * column, y + 3.5 + 4 * row, 2, 1.5);
+  cairo_move_to(cr, x + 9, y + 19);
+  cairo_line_to(cr, x + 13, y + 23);
+  cairo_line_to(cr, x + 17, y + 19);
+  paint.setColor(kBlack);
+  cairo_stroke(cr);
+}
+
 void drawKeyGlyph(Painter& paint, const ViewNode& key) {
+  if (key.label == "Hide Keyboard") {
+    drawHideKeyboardGlyph(paint, key);
+    return;
+  }
   if (key.label != "Delete") return;
   cairo_t* cr = paint.cr();
   const double x = key.frame.origin.x + key.frame.size.width / 2 - 11.5;

@@ -18,7 +18,7 @@ inline const gfx::Color kTint = gfx::Color::rgb(0, 0.478, 1);  // the system's b
 void drawControl(drawing::Painter& paint, const ViewNode& node);
 // What a text field shows after its text while it has the keyboard.
 void drawCaret(drawing::Painter& paint, const ViewNode& node, double textEnd);
-// The picture of a keyboard key that has no title (the delete key).
+// The picture of a keyboard key that has no title (delete, a tablet's hide key).
 void drawKeyGlyph(drawing::Painter& paint, const ViewNode& key);
 // The back button's arrow, at the left of the button.
 void drawBackChevron(drawing::Painter& paint, CGRect button, const gfx::Color& color);

@@ -24,6 +24,7 @@ constexpr int kMostPixels = 8192;
 constexpr double kFieldInset = 7;
 constexpr double kBackTitleIndent = 18;
 constexpr double kDefaultFontSize = 17;
+constexpr double kDisabledTitleAlpha = 0.35;
 
 bool isButton(const ViewNode& node) { return node.className == "UIButton"; }
 bool isTextField(const ViewNode& node) { return node.keyboardType.has_value(); }
@@ -113,6 +114,8 @@ class Renderer {
     style.shrink = node.shrinksToFit;
     style.shadow = node.shadowColor;
     style.shadowOffset = node.shadowOffset;
+    if (isButton(node) && !node.enabled)  // a disabled button's title is faded
+      style.color = style.color.withAlpha(style.color.alpha() * kDisabledTitleAlpha);
     CGRect box = node.frame;
     std::string text = node.text;
     if (isTextField(node)) {
