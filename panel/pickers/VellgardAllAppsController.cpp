@@ -95,15 +95,11 @@ void Page_finishTableInit(objc::id self, objc::SEL) {
 
   // Two or more passwords in use: some application has one of its own.
   const ns::Value passwords = PanelSettingsFile::getObjectWithKey(key::kCustomPasswords, false);
-  if (passwords.count() >= 2 &&
-      PanelSettingsFile::getObjectWithKey(key::kCustomApps, false).isNone()) {
-    objc::send(self, sel_errorAlert_withTitle,
-               std::string("If you have a custom password set for an application then an icon "
-                           "will appear on that app. If no custom password is set then that "
-                           "application will unlock with your main password."),
-               std::string("Custom Passwords"));
-    PanelSettingsFile::writeDictToSave(ns::Dictionary{{key::kCustomApps, "Yes"}});
-  }
+  if (passwords.count() >= 2)
+    picker::explainOnce(self, key::kCustomApps, "Yes", "Custom Passwords",
+                        "If you have a custom password set for an application then an icon will "
+                        "appear on that app. If no custom password is set then that application "
+                        "will unlock with your main password.");
 }
 
 void Page_showMiniAppsInScrollView(objc::id self, objc::SEL) {

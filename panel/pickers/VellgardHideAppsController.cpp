@@ -92,14 +92,11 @@ void Page_doneLoadingApps(objc::id self, objc::SEL) {
 
 // Once per settings file, on a tablet: where an unhidden application comes back.
 void explainUnhidingOnce(objc::id self) {
-  if constexpr (!panel::build::kHidePickerNotice) return;
-  if (!PanelSettingsFile::getObjectWithKey(key::kFirstOpenHideApps, false).isNone()) return;
-  objc::send(self, sel_errorAlert_withTitle,
-             std::string("After an application is hidden, when you unhide that app it will not "
-                         "appear in the same location (on your home page) that it was in prior to "
-                         "you hiding it."),
-             std::string("Warning"));
-  PanelSettingsFile::writeDictToSave(ns::Dictionary{{key::kFirstOpenHideApps, "Initiated"}});
+  if constexpr (panel::build::kHidePickerNotice)
+    picker::explainOnce(self, key::kFirstOpenHideApps, "Initiated", "Warning",
+                        "After an application is hidden, when you unhide that app it will not "
+                        "appear in the same location (on your home page) that it was in prior to "
+                        "you hiding it.");
 }
 
 void Page_finishTableInit(objc::id self, objc::SEL) {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "panel/selectors.h"
 #include "platform/uikit/picker_selectors.h"
+#include "store/panel_settings_file.h"
 
 namespace picker {
 
@@ -33,6 +35,14 @@ objc::Ref<UIActionSheet> showSheet(objc::id delegate, objc::Object* view, const 
   objc::send(sheet, sel_setTag, tag);
   objc::send(sheet, sel_showInView, view);
   return sheet;
+}
+
+void explainOnce(objc::id page, const char* key, const char* mark, std::string title,
+                 std::string message) {
+  using store::PanelSettingsFile;
+  if (!PanelSettingsFile::getObjectWithKey(key, false).isNone()) return;
+  objc::send(page, sel_errorAlert_withTitle, std::move(message), std::move(title));
+  PanelSettingsFile::writeDictToSave(ns::Dictionary{{key, mark}});
 }
 
 }  // namespace picker

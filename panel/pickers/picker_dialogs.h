@@ -6,6 +6,7 @@
 //   auto alert = picker::makeSystemAlert();
 //   picker::errorAlertWithTitle(page, sel_errorAlert_withTitle.name, message, "Loading Error");
 //   page->lockSheet = picker::showSheet(page, view, "Would you like to lock Mail?", "Lock", 69691);
+//   picker::explainOnce(page, "CustomApps", "Yes", "Custom Passwords", message);
 #pragma once
 
 #include <string>
@@ -23,5 +24,9 @@ objc::Ref<UIAlertView> makeSystemAlert();
 void errorAlertWithTitle(objc::id page, objc::SEL, std::string message, std::string title);
 objc::Ref<UIActionSheet> showSheet(objc::id delegate, objc::Object* view, const std::string& title,
                                    const std::string& action, long tag);
+// A page's one-time explanation: while the settings file lacks `key`, the
+// message alert (errorAlert:withTitle:), then `key` = `mark` merged in.
+void explainOnce(objc::id page, const char* key, const char* mark, std::string title,
+                 std::string message);
 
 }  // namespace picker
