@@ -3,6 +3,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/springboard/selectors.h"
 #include "platform/uikit/picker_selectors.h"
+#include "platform/uikit/touch_selectors.h"
 #include "springboard/lock_list.h"
 #include "springboard/vellgard_delete_alert.h"
 #include "springboard/vellgard_pro_app_delegate6.h"
@@ -26,12 +27,15 @@ ns::Array firstPage(const ns::Value& representation) {
   return *pages->front().array();
 }
 
-// Shows the lock state the lock list has now.
+// Shows the lock state the lock list has now, and names what a tap does
+// ("Lock Maps", "Unlock Notes") for a person who cannot see the image.
 void showLockState(VellgardProButton* button) {
   button->IsLocked = findLockEntry(Settings::getAllIDS(), button->ID) != nullptr;
   objc::send(button, sel_setImage_forState,
              (button->IsLocked ? button->lockImage : button->unlockImage).get(),
              UIControlStateNormal);
+  objc::send(button, sel_setAccessibilityLabel,
+             (button->IsLocked ? "Unlock " : "Lock ") + button->isName);
 }
 
 objc::id Button_init(objc::id self, objc::SEL, CGRect frame, bool isFolder, objc::id iconView) {
