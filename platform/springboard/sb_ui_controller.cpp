@@ -83,19 +83,22 @@ SBUIController* SBUIController::shared() {
   return controller.get();
 }
 
-// A tablet's home screen turns with the device; a phone's stays upright.
+// A tablet's SpringBoard turns with the device; a phone's stays upright.
 void SBUIController::makeWindow() {
   if (window) return;
   window = objc::make<UIWindow>();
   objc::send(window, sel_initWithFrame, screenBounds());
   objc::send(window, sel_setBackgroundColor, UIColor::withRGBA(0.12, 0.23, 0.37, 1).get());
   objc::send(window, sel_makeKeyAndVisible);
-  if (objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) !=
-      UIUserInterfaceIdiomPad)
-    return;
+  ui::orientation::setInterfaceTurns([] {
+    return objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) ==
+           UIUserInterfaceIdiomPad;
+  });
   ns::NotificationCenter::defaultCenter().addObserver(
       window.get(), UIDeviceOrientationDidChangeNotification, {}, [this](const ns::Notification&) {
-        objc::send(window, sel_setFrame, screenBounds());
+        const CGRect screen = screenBounds();
+        if (objc::send(window, sel_frame) == screen) return;
+        objc::send(window, sel_setFrame, screen);
         sb::layOutHomeScreen();
       });
 }

@@ -24,6 +24,11 @@ long& deviceOrientation() {
   return orientation;
 }
 
+std::function<bool()>& interfaceTurns() {
+  static auto* turns = new std::function<bool()>;
+  return *turns;
+}
+
 long& statusBar() {
   static long orientation = UIInterfaceOrientationPortrait;
   return orientation;
@@ -58,13 +63,16 @@ void rotate(long orientation) {
   for (const Named& known : kOrientations) {
     if (known.device != orientation) continue;
     deviceOrientation() = orientation;
-    objc::send(UIApplication::shared(), sel_setStatusBarOrientation, known.interface);
+    if (!interfaceTurns() || interfaceTurns()())
+      objc::send(UIApplication::shared(), sel_setStatusBarOrientation, known.interface);
     ns::NotificationCenter::defaultCenter().post(
         UIDeviceOrientationDidChangeNotification,
         ns::Value(objc::send(UIDevice::cls(), sel_currentDevice)));
     return;
   }
 }
+
+void setInterfaceTurns(std::function<bool()> turns) { interfaceTurns() = std::move(turns); }
 
 const char* name(long orientation) {
   for (const Named& known : kOrientations)

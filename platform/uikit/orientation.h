@@ -8,6 +8,7 @@
 //   ui::orientation::name(ui::orientation::device());              // "landscape-left"
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,11 @@ bool isPortrait(long interfaceOrientation);
 long device();
 // Turns the device (a UIDeviceOrientation); nothing when it already is so.
 void rotate(long deviceOrientation);
+// Asked at each turn whether the interface turns with the device, as UIKit
+// asks an application for the orientations it supports. When it answers no
+// (a phone's SpringBoard), the device still turns and says so; the status bar
+// (and so the screen's bounds) stays as it is. Every interface turns by default.
+void setInterfaceTurns(std::function<bool()> turns);
 
 // "portrait", "upside-down", "landscape-left", "landscape-right", and back.
 const char* name(long deviceOrientation);

@@ -39,4 +39,26 @@ TEST(Orientation, TurningTellsTheProcessAndTurnsTheStatusBar) {
   EXPECT_FALSE(ui::orientation::fromName("sideways"));
 }
 
+// An interface that does not turn (a phone's SpringBoard) keeps its status
+// bar upright while the device turns and says so.
+TEST(Orientation, AnInterfaceThatDoesNotTurnKeepsItsStatusBar) {
+  bool turns = false;
+  ui::orientation::setInterfaceTurns([&turns] { return turns; });
+  int notices = 0;
+  auto observer = objc::make<NSObject>();
+  ns::NotificationCenter::defaultCenter().addObserver(observer.get(),
+                                                      UIDeviceOrientationDidChangeNotification, {},
+                                                      [&](const ns::Notification&) { ++notices; });
+  ui::orientation::rotate(UIDeviceOrientationLandscapeLeft);
+  EXPECT_EQ(ui::orientation::device(), UIDeviceOrientationLandscapeLeft);
+  EXPECT_EQ(objc::send(UIApplication::shared(), sel_statusBarOrientation),
+            UIInterfaceOrientationPortrait);
+  EXPECT_EQ(notices, 1);
+  turns = true;  // asked again at the next turn
+  ui::orientation::rotate(UIDeviceOrientationLandscapeRight);
+  EXPECT_EQ(objc::send(UIApplication::shared(), sel_statusBarOrientation),
+            UIInterfaceOrientationLandscapeLeft);
+  ui::orientation::setInterfaceTurns({});
+}
+
 }  // namespace
