@@ -1,5 +1,7 @@
 #include "platform/preferences/settings_application.h"
 
+#include <utility>
+
 #include "platform/foundation/notification_center.h"
 #include "platform/preferences/selectors.h"
 #include "platform/uikit/orientation.h"
@@ -22,6 +24,7 @@ struct SettingsState {
   objc::Ref<PrefsListController> list;
   objc::Ref<UINavigationController> listColumn;  // a tablet's: the list beside the pages
   std::string savedPositionURL;
+  long orientation = UIInterfaceOrientationPortrait;  // the pages were last laid out for
 };
 
 SettingsState& state() {
@@ -88,9 +91,11 @@ void layOutColumns() {
 }
 
 // The root and top pages hear of the turn first; a tablet's columns follow it.
+// A phone's Settings stays upright: only a turned interface tells its pages.
 void turned(const ns::Notification&) {
   SettingsState& s = state();
   const long orientation = objc::send(UIApplication::shared(), sel_statusBarOrientation);
+  if (orientation == std::exchange(s.orientation, orientation)) return;
   objc::Ref<objc::Object> top = objc::send(s.root, sel_topViewController);
   objc::send(s.list, sel_willRotateToInterfaceOrientation_duration, orientation,
              ui::orientation::kRotationDuration);
@@ -148,6 +153,8 @@ void bootSettingsApplication() {
   objc::send(s.list, sel_setRootController, static_cast<objc::id>(s.root.get()));
   if (s.listColumn) objc::send(s.listColumn, sel_viewWillAppear, false);
   objc::send(s.root, sel_viewWillAppear, false);
+  s.orientation = objc::send(UIApplication::shared(), sel_statusBarOrientation);
+  ui::orientation::setInterfaceTurns(&isTablet);
   ns::NotificationCenter::defaultCenter().addObserver(
       s.window.get(), UIDeviceOrientationDidChangeNotification, {}, &turned);
 }
