@@ -1,5 +1,6 @@
 #include "springboard/apps_custom_view_d.h"
 
+#include "platform/uikit/look_selectors.h"
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_color.h"
 #include "platform/uikit/ui_image_view.h"
@@ -33,6 +34,9 @@ objc::Ref<UILabel> caption(const std::string& name) {
   objc::send(label, sel_setTextAlignment, NSTextAlignmentCenter);
   objc::send(label, sel_setTextColor, objc::send(UIColor::cls(), sel_blackColor).get());
   objc::send(label, sel_setBackgroundColor, objc::send(UIColor::cls(), sel_clearColor).get());
+  objc::send(label, sel_setShadowColor, objc::send(UIColor::cls(), sel_lightGrayColor).get());
+  objc::send(label, sel_setShadowOffset, CGSize{1, 1});
+  objc::send(label, sel_setAdjustsFontSizeToFitWidth, true);
   objc::send(label, sel_setText, name);
   return label;
 }

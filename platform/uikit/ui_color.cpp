@@ -8,6 +8,9 @@ objc::Ref<objc::Object> Color_blackColor(objc::id, objc::SEL) {
 objc::Ref<objc::Object> Color_whiteColor(objc::id, objc::SEL) {
   return UIColor::withRGBA(1, 1, 1, 1);
 }
+objc::Ref<objc::Object> Color_lightGrayColor(objc::id, objc::SEL) {
+  return UIColor::withRGBA(2.0 / 3, 2.0 / 3, 2.0 / 3, 1);
+}
 objc::Ref<objc::Object> Color_clearColor(objc::id, objc::SEL) {
   return UIColor::withRGBA(0, 0, 0, 0);
 }
@@ -29,6 +32,7 @@ objc::Class* UIColor::cls() {
         k->addClassMethod(sel_blackColor, &Color_blackColor);
         k->addClassMethod(sel_whiteColor, &Color_whiteColor);
         k->addClassMethod(sel_clearColor, &Color_clearColor);
+        k->addClassMethod(sel_lightGrayColor, &Color_lightGrayColor);
       });
   return c;
 }

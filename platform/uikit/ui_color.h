@@ -8,6 +8,8 @@
 #include "platform/objc/runtime.h"
 #include "platform/uikit/selectors.h"
 
+inline constexpr objc::Selector<objc::Ref<objc::Object>()> sel_lightGrayColor{"lightGrayColor"};
+
 class UIColor : public NSObject {
  public:
   static objc::Class* cls();
