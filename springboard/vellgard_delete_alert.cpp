@@ -21,7 +21,6 @@ constexpr double kCoverDelayWhenShowDelayed = 0.5;
 constexpr double kCoverDelay = 0.1;
 constexpr double kLaunchDelay = 0.1;
 
-constexpr long kCancelIndex = 0;
 constexpr long kEnterIndex = 1;
 constexpr long kClosedByItselfIndex = 2;
 
@@ -154,9 +153,11 @@ void Prompt_willDismiss(objc::id self, objc::SEL, objc::id, long index) {
     } else {
       showIncorrect();
     }
-  } else if (index == kCancelIndex) {
-    Settings::setOpenSecond(true);
   }
+  // Any prompt that closes without the right password re-arms the check, not
+  // only "Cancel": a wrong password, or a prompt closed by "VellgardSuicide"
+  // (display off, the switcher), must not let the next activation through.
+  if (!prompt->Exit) Settings::setOpenSecond(true);
   if (prompt->WillCloseOnExit && !prompt->Exit)
     objc::send(shared("SBUIController"), sel_clickedMenuButton);
   if (prompt->Exit && Settings::getDelayLock()) Settings::setDontShowPass(true);

@@ -125,18 +125,18 @@ TEST_F(UnlockPrompt, EveryWayOfClosingFollowsTheDismissalRules) {
     bool goHome;
     Close close;
     bool home;        // Home was pressed
-    bool openSecond;  // set back to YES
+    bool openSecond;  // set back to YES: every close without the right password
     bool grace;       // started (delay lock is on)
   };
   const Case cases[] = {
       {"cancel", false, Close::Cancel, false, true, false},
       {"cancel over an activating app", true, Close::Cancel, true, true, false},
-      {"display change", false, Close::Suicide, false, false, false},
-      {"display change over an activating app", true, Close::Suicide, true, false, false},
+      {"display change", false, Close::Suicide, false, true, false},
+      {"display change over an activating app", true, Close::Suicide, true, true, false},
       {"right keystroke", false, Close::RightKeystroke, false, false, true},
       {"right keystroke over an activating app", true, Close::RightKeystroke, false, false, true},
       {"right Enter over an activating app", true, Close::RightEnter, false, false, true},
-      {"wrong Enter over an activating app", true, Close::WrongEnter, true, false, false},
+      {"wrong Enter over an activating app", true, Close::WrongEnter, true, true, false},
   };
   startWithMailLocked({{key::kDelayLock, true}});
   for (const Case& c : cases) {
