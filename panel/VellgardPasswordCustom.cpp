@@ -366,8 +366,12 @@ void Page_checkForBlanks(objc::id self, objc::SEL) {
   Settings::saveOrTellUser(self, {{key::kCustomPasswords, passwords}});
 }
 
+// A load still under way stops (its "No Locked Apps" alert would come after
+// the panel was left); a save under way still saves.
 void Page_killAlerts(objc::id self, objc::SEL) {
   Self* page = asSelf(self);
+  ns::cancelPreviousPerformRequests(self, sel_loadHud.name);
+  ns::cancelPreviousPerformRequests(self, sel_loadAppsAndPassForTable.name);
   for (UIAlertView* alert : {page->a.get(), page->al.get(), page->enterPass.get()})
     objc::send(alert, sel_dismissWithClickedButtonIndex_animated, panel::kDismissWithoutAnswer,
                false);

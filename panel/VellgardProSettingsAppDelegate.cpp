@@ -368,11 +368,14 @@ std::vector<objc::Object*> dialogsOf(Self* page) {
           page->resetWarning.get()};
 }
 
-// A tablet closes only the dialogs on screen, and each one closed brings up
-// the next in line: passes repeat until one closes nothing, so no dialog
-// outlives the panel. Then the page is covered again.
+// Nothing the page still had scheduled (the gate, its cover, the home page)
+// comes after the panel was left. A tablet closes only the dialogs on screen,
+// and each one closed brings up the next in line: passes repeat until one
+// closes nothing, so no dialog outlives the panel. Then the page is covered
+// again.
 void Panel_killAlerts(objc::id self, objc::SEL) {
   objc::Ref<Self> page(asSelf(self));
+  ns::cancelPreviousPerformRequests(self);
   for (std::size_t pass = 0; pass <= dialogsOf(page.get()).size(); ++pass) {
     bool closed = false;
     for (objc::Object* dialog : dialogsOf(page.get())) closed |= dismissWithoutAnswer(dialog);
