@@ -433,6 +433,10 @@ void Panel_delayLoad(objc::id, objc::SEL) { ns::darwin::post(store::darwin::kInv
 
 }  // namespace
 
+VellgardProSettingsAppDelegate::~VellgardProSettingsAppDelegate() {
+  ns::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
 bool VellgardProSettingsAppDelegate::saveOrTellUser(objc::Object* page,
                                                     const ns::Dictionary& entries) {
   if (writeDictToSave(entries)) return true;

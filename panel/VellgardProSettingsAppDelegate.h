@@ -23,6 +23,8 @@
 class VellgardProSettingsAppDelegate : public PSListController, public store::PanelSettingsFile {
  public:
   static objc::Class* cls();
+  // Stops observing the local notifications.
+  ~VellgardProSettingsAppDelegate() override;
 
   // Dialog fields: each holds the last dialog of its kind.
   objc::Ref<objc::Object> passwordSheet;     // the gate (a themed alert)
