@@ -4,6 +4,7 @@
 
 #include "panel/CustomPassAlertViewSettings.h"
 #include "panel/VellgardProSettingsAppDelegate.h"
+#include "panel/bar_button.h"
 #include "panel/leave_panel.h"
 #include "panel/observe.h"
 #include "panel/panel_constants.h"
@@ -60,6 +61,13 @@ objc::id Page_initForContentSizeAndName(objc::id self, objc::SEL, CGSize size, s
                numeric ? UIKeyboardTypeNumberPad : UIKeyboardTypeASCIICapable,
                UITextAutocapitalizationTypeNone, UITextAutocorrectionTypeDefault);
     objc::send(self, sel_reloadSpecifier, specifier.get());
+    // The number pad has no return key: "Save" does what return does, so a
+    // numeric password can be changed at all.
+    if (numeric)
+      objc::send(
+          objc::send(self, sel_navigationItem), sel_setRightBarButtonItem,
+          panel::barButton("Save", UIBarButtonItemStyleDone, self, sel__returnKeyPressed.name)
+              .get());
   }
   return self;
 }
