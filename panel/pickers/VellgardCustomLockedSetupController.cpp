@@ -9,6 +9,7 @@
 #include "panel/pickers/inventory.h"
 #include "panel/pickers/picker_dialogs.h"
 #include "panel/progress_panel.h"
+#include "platform/foundation/file_manager.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/perform_selector.h"
 #include "platform/preferences/selectors.h"
@@ -17,6 +18,7 @@
 #include "platform/uikit/ui_image.h"
 #include "store/keys.h"
 #include "store/panel_settings_file.h"
+#include "store/paths.h"
 #include "store/signals.h"
 
 namespace {
@@ -211,19 +213,21 @@ void Page_initUnlockAll(objc::id self, objc::SEL) {
   ns::performSelectorAfterDelay(self, sel_unlockAll, kUnlockAllDelay);
 }
 
-// The lock list empties; with the inventory, the custom passwords give way to
-// the main password and every listed application is reported unlocked. With
-// no main password stored, the password list is left as it is.
+// The lock list empties; with an inventory file, the custom passwords give way
+// to the main password and every application it lists (none when it cannot be
+// read) is reported unlocked. With no main password stored, the password list
+// is left as it is.
 void Page_unlockAll(objc::id self, objc::SEL) {
   Page* page = asPage(self);
   PanelSettingsFile::writeDictToSave(ns::Dictionary{{key::kIdentifiers, ns::Array()}});
-  if (const std::optional<ns::Array> records = picker::readInventoryRecords()) {
+  if (ns::fs::fileExists(store::path::kInventoryFile)) {
+    const ns::Array records = picker::readInventoryRecords().value_or(ns::Array());
     const ns::Value password = PanelSettingsFile::getObjectWithKey(key::kUniversalPassword, false);
     if (!password.isNone())
       PanelSettingsFile::writeDictToSave(
           ns::Dictionary{{key::kCustomPasswords, ns::Array{password}}});
     ns::Array identifiers;
-    for (const ns::Value& record : *records) identifiers.push_back(record[key::kBundleID]);
+    for (const ns::Value& record : records) identifiers.push_back(record[key::kBundleID]);
     PanelSettingsFile::writeTempLockApps(identifiers, true);
   }
   ns::darwin::post(store::darwin::kReloadPhotoCamera);

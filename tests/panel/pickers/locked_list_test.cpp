@@ -219,6 +219,18 @@ TEST_F(LockedListTest, WithoutTheInventoryNothingIsListedAndUnlockAllOnlyEmpties
   EXPECT_TRUE(setting(key::kTempAppCheck).isNone());
 }
 
+// An inventory file that cannot be read still counts as there: the custom
+// passwords give way to the main one, and no application is reported.
+TEST_F(LockedListTest, UnlockAllWithAnUnreadableInventoryStillResetsThePasswords) {
+  ASSERT_TRUE(ns::fs::writeAtomically(store::path::kInventoryFile, ns::Data{}));
+  open({entry("com.apple.mobilemail", "77")}, {{key::kCustomPasswords, ns::Array{"1234", "77"}}});
+  objc::send(page, sel_initUnlockAll);
+  ns::RunLoop::main().advance(0.5);
+  EXPECT_EQ(setting(key::kIdentifiers), ns::Value(ns::Array{}));
+  EXPECT_EQ(setting(key::kCustomPasswords), ns::Value(ns::Array{"1234"}));
+  EXPECT_EQ(setting(key::kTempAppCheck), ns::Value(ns::Array{}));
+}
+
 TEST_F(LockedListTest, TheNothingLockedAlertClosesThePage) {
   writeInventory(kInventory);
   open({});
