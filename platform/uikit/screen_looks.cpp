@@ -144,8 +144,28 @@ void drawProgressPanel(Painter& paint, const ViewNode& node) {
 
 }  // namespace
 
+// An editing table's row controls: the red delete circle with its bar, and
+// the three lines of the reorder grip.
+constexpr long kDeleteControlTag = -7001;
+
+void drawDeleteControl(Painter& paint, const CGRect& f) {
+  paint.fill(f, hex(0xFF3B30), f.size.width / 2);
+  paint.fill(CGRect{f.origin.x + f.size.width * 0.25, f.origin.y + f.size.height / 2 - 1,
+                    f.size.width / 2, 2},
+             kWhite);
+}
+
+void drawReorderGrip(Painter& paint, const CGRect& f) {
+  const double x = f.origin.x + f.size.width / 2 - 9, y = f.origin.y + f.size.height / 2;
+  for (double dy : {-5.0, 0.0, 5.0}) paint.fill(CGRect{x, y + dy - 0.5, 18, 1.5}, hex(0xC7C7CC));
+}
+
 void drawControl(Painter& paint, const ViewNode& node) {
-  if (node.on) {
+  if (node.tag == kDeleteControlTag && node.className == "UIButton") {
+    drawDeleteControl(paint, node.frame);
+  } else if (node.className == "UITableViewCellReorderControl") {
+    drawReorderGrip(paint, node.frame);
+  } else if (node.on) {
     drawSwitch(paint, node);
   } else if (node.value) {
     drawProgressBar(paint, node);

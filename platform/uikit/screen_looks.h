@@ -13,8 +13,8 @@ namespace ui::looks {
 
 inline const gfx::Color kTint = gfx::Color::rgb(0, 0.478, 1);  // the system's blue
 
-// A switch, a progress bar, a text field's box, a progress panel's plate.
-// Nothing for other views.
+// A switch, a progress bar, a text field's box, a progress panel's plate, an
+// editing table's delete circle and reorder grip. Nothing for other views.
 void drawControl(drawing::Painter& paint, const ViewNode& node);
 // What a text field shows after its text while it has the keyboard.
 void drawCaret(drawing::Painter& paint, const ViewNode& node, double textEnd);

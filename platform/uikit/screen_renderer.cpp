@@ -90,7 +90,22 @@ class Renderer {
     paint_.fill(area, *node.background, node.cornerRadius);
   }
 
+  // The images a view that draws itself drew, where it drew them.
+  void drawDrawnImages(const ViewNode& node) {
+    for (const DrawnImage& drawn : node.drawnImages) {
+      ViewNode file;
+      file.imagePath = drawn.path;
+      file.imageScale = drawn.scale;
+      std::optional<gfx::Image> pixels = images_ ? images_(file) : std::nullopt;
+      if (!pixels) continue;
+      paint_.image(*pixels, CGRect{node.frame.origin.x + drawn.rect.origin.x,
+                                   node.frame.origin.y + drawn.rect.origin.y, drawn.rect.size.width,
+                                   drawn.rect.size.height});
+    }
+  }
+
   void drawImage(const ViewNode& node, const ViewNode* parent) {
+    drawDrawnImages(node);
     if (node.image.empty()) return;
     if (node.imagePath.empty()) {
       looks::drawStandIn(paint_, node.image, captionBeside(node, parent), node.frame);
@@ -117,6 +132,10 @@ class Renderer {
     if (isButton(node) && !node.enabled)  // a disabled button's title is faded
       style.color = style.color.withAlpha(style.color.alpha() * kDisabledTitleAlpha);
     CGRect box = node.frame;
+    if (node.textRect)  // drawn by the view itself, at its own place
+      box = CGRect{node.frame.origin.x + node.textRect->origin.x,
+                   node.frame.origin.y + node.textRect->origin.y, node.textRect->size.width,
+                   node.textRect->size.height};
     std::string text = node.text;
     if (isTextField(node)) {
       box.origin.x += kFieldInset;

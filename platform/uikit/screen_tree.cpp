@@ -143,6 +143,15 @@ void writeNode(const ViewNode& node, int depth, std::vector<std::string>& lines)
     w.put("shadowOffset", number(node.shadowOffset.width) + "," + number(node.shadowOffset.height));
   if (node.cornerRadius != 0) w.put("corner", node.cornerRadius);
   w.flag("clips", node.clipsToBounds);
+  if (node.textRect) w.rect("textRect", *node.textRect);
+  std::string drawn;  // one image a line: "x,y,w,h,scale,path"
+  for (const DrawnImage& image : node.drawnImages) {
+    const CGRect& r = image.rect;
+    drawn += (drawn.empty() ? "" : "\n") + number(r.origin.x) + "," + number(r.origin.y) + "," +
+             number(r.size.width) + "," + number(r.size.height) + "," + number(image.scale) + "," +
+             image.path;
+  }
+  w.put("drawnImages", drawn);
   lines.push_back(w.take());
   for (const ViewNode& child : node.children) writeNode(child, depth + 1, lines);
 }
@@ -202,6 +211,28 @@ std::optional<double> numberField(const Fields& fields, const char* key) {
   return v.size() == 1 ? std::optional<double>(v[0]) : std::nullopt;
 }
 
+// "x,y,w,h,scale,path" a line; a malformed line is left out.
+std::vector<DrawnImage> drawnImagesField(const std::string& text) {
+  std::vector<DrawnImage> images;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    std::size_t comma = std::string::npos;  // the fifth: the path may hold commas
+    for (int i = 0; i < 5; ++i) {
+      comma = line.find(',', i == 0 ? 0 : comma + 1);
+      if (comma == std::string::npos) break;
+    }
+    if (comma == std::string::npos) continue;
+    const std::vector<double> v = numbers(line.substr(0, comma));
+    if (v.size() != 5 || !(v[4] > 0)) continue;
+    images.push_back({line.substr(comma + 1), v[4], CGRect{v[0], v[1], v[2], v[3]}});
+  }
+  return images;
+}
+
 ViewNode readNode(const Fields& f) {
   auto text = [&](const char* key) {
     auto it = f.find(key);
@@ -248,6 +279,8 @@ ViewNode readNode(const Fields& f) {
     node.shadowOffset = CGSize{offset[0], offset[1]};
   node.cornerRadius = numberField(f, "corner").value_or(0);
   node.clipsToBounds = has("clips");
+  if (has("textRect")) node.textRect = rectField(f, "textRect");
+  node.drawnImages = drawnImagesField(text("drawnImages"));
   return node;
 }
 

@@ -25,6 +25,13 @@
 
 namespace ui {
 
+// An image from a file that a view drew itself, for pictures.
+struct DrawnImage {
+  std::string path;  // on the device
+  double scale = 1;  // pixels per point
+  CGRect rect;       // in the view's own coordinates
+};
+
 struct ViewNode {
   std::string className;
   std::string identifier;  // accessibilityIdentifier
@@ -63,6 +70,10 @@ struct ViewNode {
   CGSize shadowOffset;
   double cornerRadius = 0;     // of the background (the layer's)
   bool clipsToBounds = false;  // subviews are cut at the (rounded) edge
+  // A view that draws itself: where it drew its text (in its own
+  // coordinates), and the images it drew.
+  std::optional<CGRect> textRect;
+  std::vector<DrawnImage> drawnImages;
 
   std::vector<ViewNode> children;  // back to front
 };

@@ -18,8 +18,10 @@ UITableView* asTable(objc::id self) { return static_cast<UITableView*>(self); }
 objc::id Table_initWithFrameStyle(objc::id self, objc::SEL, CGRect frame, long style) {
   objc::send(self, sel_initWithFrame, frame);
   asTable(self)->style = style;
-  if (style == UITableViewStyleGrouped)
-    objc::send(self, sel_setBackgroundColor, UIColor::withRGBA(0.94, 0.94, 0.96, 1).get());
+  // Grouped tables are light grey behind their sections, plain ones white.
+  objc::send(self, sel_setBackgroundColor,
+             style == UITableViewStyleGrouped ? UIColor::withRGBA(0.94, 0.94, 0.96, 1).get()
+                                              : UIColor::withRGBA(1, 1, 1, 1).get());
   return self;
 }
 objc::Ref<objc::Object> Table_delegate(objc::id self, objc::SEL) {

@@ -174,10 +174,15 @@ void UIView::describe(ui::ViewNode& node) const {
   if (auto* shape = objc::cast<CALayer>(layer.get())) node.cornerRadius = shape->cornerRadius;
   if (auto* color = objc::cast<UIColor>(backgroundColor.get()); color && color->alpha > 0)
     node.background = color->components();
-  // A view that draws itself shows the text it drew.
+  // A view that draws itself shows the text and the images it drew.
   if (const ui::Drawing* drawn = ui::shownDrawing(this)) {
     for (const ui::DrawOp& op : *drawn) {
+      if (op.kind == ui::DrawOp::Kind::Image && op.picture) {
+        node.drawnImages.push_back({op.imageName, op.picture->scale(), op.rect});
+        continue;
+      }
       if (op.kind != ui::DrawOp::Kind::Text || op.text.empty()) continue;
+      if (node.text.empty()) node.textRect = op.rect;
       node.text += (node.text.empty() ? "" : " ") + op.text;
       node.textColor = op.color;
       node.fontSize = op.fontSize;

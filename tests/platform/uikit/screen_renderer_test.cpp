@@ -58,6 +58,10 @@ struct Picture {
     centred.frame = CGRect{30, 5, 10, 10};
     centred.imageCentred = true;
     window.children.push_back(centred);
+    // A view that drew an image of its own at (2, 2), 4 x 4.
+    ui::ViewNode drawing = view(CGRect{30, 20, 10, 10}, std::nullopt);
+    drawing.drawnImages.push_back({"/Library/mark.png", 1, CGRect{2, 2, 4, 4}});
+    window.children.push_back(drawing);
     // A round tile that cuts its square content at its corners.
     ui::ViewNode tile = view(CGRect{5, 35, 20, 20}, std::nullopt);
     tile.cornerRadius = 10;
@@ -106,6 +110,8 @@ TEST(ScreenRenderer, DrawsWhatAPersonSeesWhereTheTreeSays) {
       {"the image, stretched over its view", 25, 25, {0, 255, 0}},
       {"a centred image in the middle of its view", 35, 10, {0, 255, 0}},
       {"... and not beyond its own size", 32, 7, {255, 0, 0}},
+      {"an image a view drew, where it drew it", 34, 24, {0, 255, 0}},
+      {"... and nowhere else", 31, 21, {255, 0, 0}},
       {"inside a round tile", 15, 45, {0, 0, 255}},
       {"the corner a round tile cuts away", 5.5, 35.5, {255, 0, 0}},
   };
@@ -114,8 +120,9 @@ TEST(ScreenRenderer, DrawsWhatAPersonSeesWhereTheTreeSays) {
     EXPECT_TRUE(near(seen, p.colour))
         << p.what << ": saw " << seen.r << "," << seen.g << "," << seen.b;
   }
-  EXPECT_EQ(tree.imagesAsked, (std::vector<std::string>{"/Applications/Test.app/dot.png",
-                                                        "/Applications/Test.app/dot.png"}));
+  EXPECT_EQ(tree.imagesAsked,
+            (std::vector<std::string>{"/Applications/Test.app/dot.png",
+                                      "/Applications/Test.app/dot.png", "/Library/mark.png"}));
 
   // Black text: some of the label's pixels are dark, whatever the font.
   int dark = 0;

@@ -119,6 +119,42 @@ TEST(ScreenTree, CarriesWhatPicturesNeed) {
   EXPECT_FALSE(screen.window->subviews[0]->layer);  // made only when asked for
 }
 
+// What a view drew itself crosses processes: where its text went and the
+// images it drew (a path may hold commas; a malformed entry is left out).
+TEST(ScreenTree, CarriesWhatAViewDrewItself) {
+  ui::ScreenTree tree;
+  tree.screenSize = CGSize{375, 667};
+  ui::ViewNode window;
+  window.className = "UIWindow";
+  ui::ViewNode row;
+  row.className = "ABTableViewCellView";
+  row.text = "Mail";
+  row.textRect = CGRect{44, 11, 225, 24};
+  row.drawnImages = {{"/icons/mail.png", 2, CGRect{5, 7, 30, 30}},
+                     {"/Library/a,b.png", 1, CGRect{330, 5, 29, 29}}};
+  window.children.push_back(row);
+  tree.windows.push_back(window);
+
+  std::optional<ui::ScreenTree> copy = ui::decodeScreen(ui::encodeScreen(tree));
+  ASSERT_TRUE(copy);
+  const ui::ViewNode& seen = copy->windows.at(0).children.at(0);
+  EXPECT_EQ(seen.textRect, (CGRect{44, 11, 225, 24}));
+  ASSERT_EQ(seen.drawnImages.size(), 2u);
+  EXPECT_EQ(seen.drawnImages[0].path, "/icons/mail.png");
+  EXPECT_EQ(seen.drawnImages[0].scale, 2);
+  EXPECT_EQ(seen.drawnImages[0].rect, (CGRect{5, 7, 30, 30}));
+  EXPECT_EQ(seen.drawnImages[1].path, "/Library/a,b.png");
+
+  // Too few numbers, and a scale of 0: both entries are left out.
+  std::vector<std::string> lines = ui::encodeScreen(tree);
+  for (std::string& line : lines)
+    if (const std::size_t at = line.find("drawnImages="); at != std::string::npos)
+      line = line.substr(0, at) + "drawnImages=1,2,x\\n1,2,3,4,0,/zero";
+  copy = ui::decodeScreen(lines);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->windows.at(0).children.at(0).drawnImages.empty());
+}
+
 TEST(ScreenPrintout, ShowsWhatAPersonSeesNestedAndNothingElse) {
   Screen screen;
   std::vector<std::string> lines;
