@@ -168,7 +168,7 @@ void DLAVAlertViewController::setUp() {
 }
 
 void DLAVAlertViewController::fitToScreen() {
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  const CGRect screen = ui::screenBounds();
   const CGRect whole{0, 0, screen.size.width, screen.size.height};
   objc::send(window, sel_setFrame, screen);
   objc::send(containerOf(this), sel_setFrame, whole);

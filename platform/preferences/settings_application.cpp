@@ -43,10 +43,6 @@ void App_popToRootSelectGeneral(objc::id, objc::SEL, bool animated) {
   if (s.list) s.list->select(PrefsListController::kGeneralID);
 }
 
-CGRect screenBounds() {
-  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-}
-
 bool isTablet() {
   return objc::send(objc::send(UIDevice::cls(), sel_currentDevice), sel_userInterfaceIdiom) ==
          UIUserInterfaceIdiomPad;
@@ -80,7 +76,7 @@ void resizePage(objc::Object* page, CGSize size) {
 // left and the pages at the right.
 void layOutColumns() {
   SettingsState& s = state();
-  const CGRect screen = screenBounds();
+  const CGRect screen = ui::screenBounds();
   const double detail = detailWidth();
   const double list = screen.size.width - detail;
   objc::send(s.window, sel_setFrame, screen);
@@ -126,7 +122,7 @@ void bootSettingsApplication() {
   SettingsState& s = state();
   if (s.root) return;
   UIApplication::shared()->setIsa(PreferencesAppController::cls());
-  const CGRect screen = screenBounds();
+  const CGRect screen = ui::screenBounds();
   s.window = objc::make<UIWindow>();
   objc::send(s.window, sel_initWithFrame, screen);
   objc::send(s.window, sel_makeKeyAndVisible);
@@ -165,7 +161,7 @@ PSRootController* settingsRootController() { return state().root.get(); }
 PrefsListController* settingsRootList() { return state().list.get(); }
 
 CGSize settingsContentSize() {
-  const CGRect screen = screenBounds();
+  const CGRect screen = ui::screenBounds();
   return {isTablet() ? detailWidth() : screen.size.width, screen.size.height - kBarsHeight};
 }
 

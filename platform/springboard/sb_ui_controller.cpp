@@ -16,10 +16,6 @@ namespace {
 
 SBUIController* asUI(objc::id self) { return static_cast<SBUIController*>(self); }
 
-CGRect screenBounds() {
-  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-}
-
 objc::Ref<objc::Object> UI_sharedInstance(objc::id, objc::SEL) {
   return objc::Ref<objc::Object>(SBUIController::shared());
 }
@@ -87,7 +83,7 @@ SBUIController* SBUIController::shared() {
 void SBUIController::makeWindow() {
   if (window) return;
   window = objc::make<UIWindow>();
-  objc::send(window, sel_initWithFrame, screenBounds());
+  objc::send(window, sel_initWithFrame, ui::screenBounds());
   objc::send(window, sel_setBackgroundColor, UIColor::withRGBA(0.12, 0.23, 0.37, 1).get());
   objc::send(window, sel_makeKeyAndVisible);
   ui::orientation::setInterfaceTurns([] {
@@ -96,7 +92,7 @@ void SBUIController::makeWindow() {
   });
   ns::NotificationCenter::defaultCenter().addObserver(
       window.get(), UIDeviceOrientationDidChangeNotification, {}, [this](const ns::Notification&) {
-        const CGRect screen = screenBounds();
+        const CGRect screen = ui::screenBounds();
         if (objc::send(window, sel_frame) == screen) return;
         objc::send(window, sel_setFrame, screen);
         sb::layOutHomeScreen();

@@ -14,14 +14,10 @@ namespace {
 
 constexpr double kBackdropAlpha = 0.4;
 
-CGRect screenBounds() {
-  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
-}
-
 }  // namespace
 
 objc::Ref<UIWindow> makeDialogWindow(std::function<void(CGSize)> layOut) {
-  const CGRect screen = screenBounds();
+  const CGRect screen = ui::screenBounds();
   auto window = objc::make<UIWindow>();
   objc::send(window, sel_initWithFrame, screen);
   objc::send(window, sel_setWindowLevel, UIWindowLevelAlert);
@@ -36,7 +32,7 @@ objc::Ref<UIWindow> makeDialogWindow(std::function<void(CGSize)> layOut) {
        backdrop = objc::WeakPtr<UIView>(backdrop.get()),
        layOut = std::move(layOut)](const ns::Notification&) {
         if (!window || !backdrop || objc::send(window.get(), sel_isHidden)) return;
-        const CGRect turned = screenBounds();
+        const CGRect turned = ui::screenBounds();
         objc::send(window.get(), sel_setFrame, turned);
         objc::send(backdrop.get(), sel_setFrame, turned);
         layOut(turned.size);

@@ -5,6 +5,7 @@
 //   auto screen = objc::send(UIScreen::cls(), sel_mainScreen);
 //   objc::send(screen, sel_bounds);             // {0, 0, 375, 667}
 //   objc::send(screen, sel_applicationFrame);   // {0, 20, 375, 647}
+//   ui::screenBounds();                         // the main screen's bounds
 #pragma once
 
 #include "platform/objc/runtime.h"
@@ -16,3 +17,11 @@ class UIScreen : public NSObject {
 };
 
 inline constexpr double kUIStatusBarHeight = 20;
+
+namespace ui {
+
+inline CGRect screenBounds() {
+  return objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+}
+
+}  // namespace ui

@@ -15,7 +15,7 @@ namespace {
 
 // The window covers the screen, the name across its middle.
 void layOut(UIWindow* window, UILabel* name) {
-  const CGRect screen = objc::send(objc::send(UIScreen::cls(), sel_mainScreen), sel_bounds);
+  const CGRect screen = ui::screenBounds();
   objc::send(window, sel_setFrame, screen);
   objc::send(name, sel_setFrame, CGRect{0, screen.size.height / 2 - 20, screen.size.width, 40});
 }
