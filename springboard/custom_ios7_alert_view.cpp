@@ -171,10 +171,9 @@ void Dialog_customIOS7dialogButtonTouchUpInside(objc::id self, objc::SEL, objc::
   if (dialog->onButtonTouchUpInside) dialog->onButtonTouchUpInside(self, index);
 }
 
-// The container's own delegate behaviour.
-void Dialog_clickedButtonAtIndex(objc::id self, objc::SEL, objc::id alertView, long index) {
-  const long tag = objc::send(alertView, sel_tag);
-  ns::log("Button Clicked! " + std::to_string(index) + ", " + std::to_string(tag));
+// The container's own delegate behaviour. The tapped button's tag is its index.
+void Dialog_clickedButtonAtIndex(objc::id self, objc::SEL, objc::id, long index) {
+  ns::log("Button Clicked! " + std::to_string(index) + ", " + std::to_string(index));
   objc::send(self, sel_close);
 }
 

@@ -205,7 +205,8 @@ TEST_F(DialogContainer, TellsTheDelegateThenTheCallbackAndClosesItselfByDefault)
 
   auto own = show({240, 240}, {"A", "B"});
   ASSERT_TRUE(buttons(panel(own.get()))[1]->tap());
-  EXPECT_EQ(ns::loggedLines().back(), "Button Clicked! 1, 0");
+  // The index, then the tapped button's tag, which is its index.
+  EXPECT_EQ(ns::loggedLines().back(), "Button Clicked! 1, 1");
   advance(0.2);
   EXPECT_FALSE(own->superview);
 }
