@@ -113,6 +113,15 @@ void Vellgard_appLaunch(objc::id self, objc::SEL cmd) {
   auto away = objc::send(objc::getClass("SBAwayController"), sel_sharedAwayController);
   const bool locked = objc::send(away, sel_isLocked);
   const bool switcherShowing = objc::send(shared("SBUIController"), sel_isAppSwitcherShowing);
+  // A prompt still waiting for its password lets no other activation through
+  // (neither because it is open nor through the pass its own launch will
+  // get): it closes, as the switcher's hooks close one, and this activation
+  // is checked like any other.
+  if (!locked && !switcherShowing && Settings::getAlertIsOpen()) {
+    ns::NotificationCenter::defaultCenter().post(store::inprocess::kVellgardSuicide);
+    Settings::setAlertIsOpen(false);
+    Settings::setOpenSecond(true);
+  }
   if (!locked && !switcherShowing && Settings::getOpenSecond() &&
       Settings::getVGPEnabledDontShowPassNoAlert()) {
     callToLaunch(objc::send(self, sel_bundleIdentifier), objc::send(self, sel_displayName), false,
