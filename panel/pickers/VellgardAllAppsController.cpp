@@ -274,15 +274,9 @@ void Page_killAlerts(objc::id self, objc::SEL) {
 objc::Class* VellgardAllAppsController::cls() {
   static objc::Class* c = objc::defineClass<VellgardAllAppsController>(
       "VellgardAllAppsController", PSViewController::cls(), [](objc::Class* k) {
+        picker::addSharedGridMethods<VellgardAllAppsController>(k);
         k->addMethod(sel_initForContentSize, &Page_initForContentSize);
-        k->addMethod(sel_view, &picker::Grid_view<VellgardAllAppsController>);
         k->addMethod(sel_navigationTitle, &Page_navigationTitle);
-        k->addMethod(sel_startRunningTable, &picker::Grid_startRunningTable);
-        k->addMethod(sel_waitingToLoadApps,
-                     &picker::Grid_waitingToLoadApps<VellgardAllAppsController>);
-        k->addMethod(sel_updateAppLoading,
-                     &picker::Grid_updateAppLoading<VellgardAllAppsController>);
-        k->addMethod(sel_checkApps, &picker::Grid_checkApps);
         k->addMethod(sel_doneLoadingApps, &Page_doneLoadingApps);
         k->addMethod(sel_finishTableInit, &Page_finishTableInit);
         k->addMethod(sel_showMiniAppsInScrollView, &Page_showMiniAppsInScrollView);
@@ -294,11 +288,6 @@ objc::Class* VellgardAllAppsController::cls() {
         k->addMethod(sel_alertView_clickedButtonAtIndex, &Page_alertViewClicked);
         k->addMethod(sel_fastHit, &Page_fastHit);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &picker::errorAlertWithTitle);
-        k->addMethod(sel_viewDidDisappear,
-                     &picker::Grid_viewDidDisappear<VellgardAllAppsController>);
-        if constexpr (panel::build::kLeavesPanel)
-          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &picker::Grid_willRotate);
       });
   return c;
 }

@@ -196,15 +196,9 @@ void Page_killAlerts(objc::id self, objc::SEL) {
 objc::Class* VellgardHideAppsController::cls() {
   static objc::Class* c = objc::defineClass<VellgardHideAppsController>(
       "VellgardHideAppsController", PSViewController::cls(), [](objc::Class* k) {
+        picker::addSharedGridMethods<VellgardHideAppsController>(k);
         k->addMethod(sel_initForContentSize, &Page_initForContentSize);
-        k->addMethod(sel_view, &picker::Grid_view<VellgardHideAppsController>);
         k->addMethod(sel_navigationTitle, &Page_navigationTitle);
-        k->addMethod(sel_startRunningTable, &picker::Grid_startRunningTable);
-        k->addMethod(sel_waitingToLoadApps,
-                     &picker::Grid_waitingToLoadApps<VellgardHideAppsController>);
-        k->addMethod(sel_updateAppLoading,
-                     &picker::Grid_updateAppLoading<VellgardHideAppsController>);
-        k->addMethod(sel_checkApps, &picker::Grid_checkApps);
         k->addMethod(sel_doneLoadingApps, &Page_doneLoadingApps);
         k->addMethod(sel_finishTableInit, &Page_finishTableInit);
         k->addMethod(sel_showMiniAppsInScrollView, &Page_showMiniAppsInScrollView);
@@ -213,11 +207,6 @@ objc::Class* VellgardHideAppsController::cls() {
         k->addMethod(sel_unhideClicked, &Page_unhideClicked);
         k->addMethod(sel_actionSheet_clickedButtonAtIndex, &Page_actionSheetClicked);
         k->addMethod(sel_killAlerts, &Page_killAlerts);
-        k->addMethod(sel_errorAlert_withTitle, &picker::errorAlertWithTitle);
-        k->addMethod(sel_viewDidDisappear,
-                     &picker::Grid_viewDidDisappear<VellgardHideAppsController>);
-        if constexpr (panel::build::kLeavesPanel)
-          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &picker::Grid_willRotate);
       });
   return c;
 }

@@ -106,8 +106,7 @@ objc::Class* VellgardShowAndLaunchHiddenApps::cls() {
         k->addMethod(sel_showNoHiddenAppsLabel, &Page_showNoHiddenAppsLabel);
         k->addMethod(sel_buttonWasHit, &Page_buttonWasHit);
         k->addMethod(sel_viewDidDisappear, &Page_viewDidDisappear);
-        if constexpr (panel::build::kLeavesPanel)
-          k->addMethod(sel_willRotateToInterfaceOrientation_duration, &picker::Grid_willRotate);
+        picker::addLeavingOnTurn(k);
       });
   return c;
 }

@@ -16,6 +16,7 @@
 
 #include "panel/panel_build.h"
 #include "panel/pickers/AppsCustomView.h"
+#include "panel/pickers/picker_dialogs.h"
 #include "panel/selectors.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/uikit/ui_label.h"
@@ -58,9 +59,8 @@ std::vector<objc::Ref<AppsCustomView>> addGridItems(UIScrollView* scroll, const 
 void layOutGrid(UIScrollView* scroll, double pageWidth);
 
 // Methods that the lock and hide pickers answer alike, through their fields
-// of the same names:
-//   k->addMethod(sel_waitingToLoadApps,
-//   &picker::Grid_waitingToLoadApps<VellgardHideAppsController>);
+// of the same names (registered together by addSharedGridMethods, below):
+//   picker::addSharedGridMethods<VellgardHideAppsController>(k);
 template <typename Page>
 objc::Ref<objc::Object> Grid_view(objc::id self, objc::SEL) {
   return static_cast<Page*>(self)->mainAppView;
@@ -99,5 +99,26 @@ void Grid_viewDidDisappear(objc::id self, objc::SEL, bool) {
 // A tablet's grid is laid out once for its orientation: turning leaves the
 // panel. Registered only when panel::build::kLeavesPanel.
 void Grid_willRotate(objc::id self, objc::SEL cmd, long orientation, double duration);
+
+// Registers Grid_willRotate on a grid page of a build that leaves the panel.
+inline void addLeavingOnTurn(objc::Class* k) {
+  if constexpr (panel::build::kLeavesPanel)
+    k->addMethod(sel_willRotateToInterfaceOrientation_duration, &Grid_willRotate);
+}
+
+// Registers what the lock and hide pickers answer alike: their view, the
+// loading display and its stages, the message alert, letting go of the items
+// (and of the inventory) when they leave the screen, and turning.
+template <typename Page>
+void addSharedGridMethods(objc::Class* k) {
+  k->addMethod(sel_view, &Grid_view<Page>);
+  k->addMethod(sel_startRunningTable, &Grid_startRunningTable);
+  k->addMethod(sel_waitingToLoadApps, &Grid_waitingToLoadApps<Page>);
+  k->addMethod(sel_updateAppLoading, &Grid_updateAppLoading<Page>);
+  k->addMethod(sel_checkApps, &Grid_checkApps);
+  k->addMethod(sel_errorAlert_withTitle, &errorAlertWithTitle);
+  k->addMethod(sel_viewDidDisappear, &Grid_viewDidDisappear<Page>);
+  addLeavingOnTurn(k);
+}
 
 }  // namespace picker
